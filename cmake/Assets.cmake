@@ -1,0 +1,16 @@
+# The game reads its assets from the folder "assets" beside the program.
+set(ZUL_ASSET_FOLDER ${CMAKE_BINARY_DIR}/assets)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/pictures/*.svg)
+foreach(picture IN LISTS pictures)
+  string(REGEX REPLACE "svg$" "png" output ${ZUL_ASSET_FOLDER}/${picture})
+  cmake_path(GET output PARENT_PATH folder)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${RSVG_CONVERT} --output ${output} ${PROJECT_SOURCE_DIR}/assets/${picture}
+    DEPENDS assets/${picture})
+  list(APPEND asset_files ${output})
+endforeach()
+
+add_custom_target(zul_assets ALL DEPENDS ${asset_files})
