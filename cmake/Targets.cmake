@@ -1,6 +1,7 @@
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Nearly every file needs the same standard and GLM headers, so they are parsed once for the whole build.

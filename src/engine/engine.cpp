@@ -1,0 +1,54 @@
+#include "engine/engine.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/animation.h"
+
+namespace zul {
+
+Engine::Engine(Devices devices)
+    : devices_(std::move(devices)),
+      random_(devices_.randomSeed),
+      scene_(*this, clock_),
+      physics_(std::make_unique<Physics>()) {}
+
+// Components take their leave of the engine's other parts, so they go first.
+Engine::~Engine() {
+  scene_.destroyAll();
+}
+
+void Engine::frame(double elapsed) {
+  clock_.advance(elapsed);
+  scene_.runFirstFrames();
+  runPhysics();
+  scene_.runStep(Step::Frame, &Script::onFrame);
+  scene_.scheduler().resumeDue();
+  scene_.forEachRunning<Animation>([&](Animation& animation) { animation.advance(clock_.frameTime); });
+  scene_.runStep(Step::Late, &Script::onLateFrame);
+  scene_.freeDestroyed();
+  if (requestedScene_) switchScene();
+}
+
+void Engine::runPhysics() {
+  for (; physicsTime_ + Clock::kPhysicsStep <= clock_.now; physicsTime_ += Clock::kPhysicsStep) {
+    scene_.runStep(Step::Physics, &Script::onPhysicsStep);
+    physics_->step();
+  }
+}
+
+void Engine::addScene(std::string name, std::function<void(Scene&)> build) {
+  sceneBuilders_[std::move(name)] = std::move(build);
+}
+
+void Engine::loadScene(std::string_view name) {
+  if (!sceneBuilders_.contains(name)) return log("There is no scene named " + std::string(name));
+  requestedScene_ = name;
+}
+
+void Engine::switchScene() {
+  sceneName_ = *std::exchange(requestedScene_, std::nullopt);
+  scene_.unload();
+  scene_.build([&] { sceneBuilders_.at(sceneName_)(scene_); });
+  scene_.forEachScript([&](Script& script) { script.onSceneLoaded(sceneName_); });
+}
+
+}  // namespace zul

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+
+namespace zul {
+
+class PhysicsWorld;
+
+// Collision for one running game. Only what has moved costs time.
+class Physics {
+ public:
+  Physics();
+  ~Physics();
+
+  // The object of the first collider on the line, or null. Triggers and character controllers count; a collider
+  // that the line starts inside does not.
+  SceneObject* lineCast(Vec3 from, Vec3 to);
+
+  // Moves the rigid bodies by one fixed step, then tells scripts of the contacts that began and ended.
+  void step();
+
+ private:
+  friend class CharacterController;
+  friend class Collider;
+
+  std::unique_ptr<PhysicsWorld> world_;
+};
+
+}  // namespace zul

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace zul {
+
+// Bullet's side of one running collider.
+struct PhysicsBody {
+  PhysicsBody(Collider& owner, std::uint64_t number) : collider(owner), serial(number) {}
+
+  Collider& collider;
+  // Orders bodies by age, so that contacts come in the same order in every run.
+  std::uint64_t serial;
+  std::unique_ptr<btConvexShape> shape;
+  Vec3 shapeSize;
+  // A `btRigidBody` when `rigidBody` is set.
+  std::unique_ptr<btCollisionObject> object;
+  RigidBody* rigidBody = nullptr;
+  bool isController = false;
+  bool poseStale = false;
+  bool contactsStale = false;
+  std::vector<PhysicsBody*> overlaps;
+};
+
+// The inside of `Physics`.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void noteMoved(Collider& collider);
+
+  SceneObject* lineCast(Vec3 from, Vec3 to);
+  // Where a controller ends up when it tries to move by `motion`.
+  Vec3 slide(Collider& controller, Vec3 motion);
+  void step();
+
+ private:
+  struct ContactChange {
+    SceneObject* trigger;
+    SceneObject* other;
+    bool began;
+  };
+  using ObjectPair = std::pair<const SceneObject*, const SceneObject*>;
+
+  void place(PhysicsBody& body);
+  void placeMoved();
+  void moveRigidBodies();
+  std::vector<PhysicsBody*> near(const btVector3& low, const btVector3& high);
+  std::vector<PhysicsBody*> findOverlaps(PhysicsBody& body);
+  // Counts one overlap more or less between the two objects; true when their contact began or ended with it.
+  bool link(PhysicsBody& a, PhysicsBody& b);
+  bool unlink(PhysicsBody& a, PhysicsBody& b);
+  std::vector<ContactChange> updateContacts();
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+
+  std::uint64_t nextSerial_ = 0;
+  std::vector<PhysicsBody*> stalePoses_;
+  std::vector<PhysicsBody*> staleContacts_;
+  std::vector<PhysicsBody*> rigidBodies_;
+  // How many pairs of colliders overlap between two objects.
+  std::map<ObjectPair, int> overlapCounts_;
+};
+
+}  // namespace zul

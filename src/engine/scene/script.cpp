@@ -1,0 +1,38 @@
+#include "engine/scene/script.h"
+
+#include "engine/engine.h"
+
+namespace zul {
+
+void Script::ensureFirstFrame() {
+  if (hadFirstFrame_ || !running()) return;
+  hadFirstFrame_ = true;
+  scene().addToSteps(*this);
+  onFirstFrame();
+}
+
+RoutineHandle Script::start(Routine routine) const {
+  return scene().scheduler().start(object(), std::move(routine));
+}
+
+RoutineHandle Script::repeat(double first, double interval, std::function<void()> tick) const {
+  return scene().scheduler().repeat(object(), first, interval, std::move(tick));
+}
+
+Physics& Script::physics() const {
+  return engine().physics();
+}
+
+Random& Script::random() const {
+  return engine().random();
+}
+
+float Script::frameTime() const {
+  return engine().clock().frameTime;
+}
+
+SceneObject& Script::create(const Template* recipe, const Pose& pose) const {
+  return scene().create(*recipe, pose);
+}
+
+}  // namespace zul
