@@ -1,0 +1,12 @@
+#include "content/content.h"
+
+#include "game/common/static_v.h"
+
+namespace zul {
+
+void installContent(Engine& engine, const Settings& settings) {
+  engine.shared<Settings>() = settings;
+  engine.shared<StaticV>().bossIP = settings.bossIP;
+}
+
+}  // namespace zul

@@ -1,0 +1,129 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "support/bare_game.h"
+
+namespace zul {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = Collider::Kind;
+using Journal = std::vector<std::string>;
+
+struct Feeler : Script {
+  explicit Feeler(Journal& lines) : journal(lines) {}
+
+  void onContactEnter(SceneObject& other) override {
+    journal.push_back(object().name + "+" + other.name);
+    if (shy) object().get<Collider>()->setEnabled(false);
+  }
+  void onContactLeave(SceneObject& other) override { journal.push_back(object().name + "-" + other.name); }
+
+  Journal& journal;
+  bool shy = false;
+};
+
+struct PhysicsTest : testing::Test {
+  SceneObject& thing(const std::string& name, Vec3 position, Collider::Shape shape, Kind kind) {
+    return game.make(name, position, [&](SceneObject& object) {
+      object.add<Collider>(shape, kind);
+      object.add<Feeler>(journal);
+    });
+  }
+  SceneObject& fish(Vec3 position) {
+    return game.make("fish", position, [&](SceneObject& object) {
+      object.add<CharacterController>(0.5f);
+      object.add<Feeler>(journal);
+    });
+  }
+  Journal heard() {
+    game.run(0.05);
+    return std::exchange(journal, {});
+  }
+
+  Journal journal;
+  BareGame game;
+};
+
+TEST_F(PhysicsTest, ContactsNeedATriggerAndTellItsSideFirst) {
+  SceneObject& swimmer = fish({0, 0, 0});
+  thing("wall", {0, 0.6f, 0}, Collider::box(Vec3(1)), Kind::Solid);
+  EXPECT_THAT(heard(), IsEmpty());
+
+  thing("coin", {5, 0, 0}, Collider::sphere(0.5f), Kind::Trigger).get<Feeler>()->shy = true;
+  swimmer.setPosition({4.2f, 0, 0});
+  EXPECT_THAT(heard(), ElementsAre("coin+fish", "fish+coin"));
+  swimmer.setPosition({9, 0, 0});
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ObjectsWithManyCollidersMakeOneContactAndNoneWithWhatTheyCarry) {
+  game.make("table", {}, [&](SceneObject& table) {
+    table.add<Collider>(Collider::box(Vec3(2), {-1, 0, 0}), Kind::Trigger);
+    table.add<Collider>(Collider::cylinder(1, 2, {1, 0, 0}), Kind::Trigger);
+  });
+  SceneObject& swimmer = fish({-1.5f, 0, 0});
+  SceneObject& sword = thing("sword", {-1.5f, 30, 0}, Collider::box({0.1f, 59, 0.1f}, {0, 0, 0}), Kind::Trigger);
+  sword.setParent(&swimmer);
+  EXPECT_THAT(heard(), ElementsAre("fish+table", "sword+table"));
+  swimmer.setPosition({1.5f, 0, 0});
+  EXPECT_THAT(heard(), IsEmpty());
+  swimmer.setPosition({3, 0, 0});
+  EXPECT_THAT(heard(), ElementsAre("fish-table", "sword-table"));
+}
+
+TEST_F(PhysicsTest, GrowingOrWakingStartsAContactAndHidingEndsItSilently) {
+  SceneObject& mine = thing("mine", {}, Collider::sphere(0.8f), Kind::Trigger);
+  thing("rope", {2.5f, 0, 0}, Collider::box(Vec3(1)), Kind::Trigger);
+  EXPECT_THAT(heard(), IsEmpty());
+  mine.get<Collider>()->setRadius(2.5f);
+  EXPECT_THAT(heard(), ElementsAre("mine+rope", "rope+mine"));
+  mine.setActive(false);
+  EXPECT_THAT(heard(), IsEmpty());
+  mine.setActive(true);
+  EXPECT_THAT(heard(), ElementsAre("mine+rope", "rope+mine"));
+}
+
+TEST_F(PhysicsTest, ALineCastHitsTriggersButNotWhatItStartsIn) {
+  SceneObject& hunter = fish({0, 0, 0});
+  SceneObject& den = thing("den", {0, 0, 5}, Collider::sphere(1), Kind::Trigger);
+  Physics& physics = game.engine.physics();
+  EXPECT_EQ(physics.lineCast({0, 0, -0.2f}, {0, 0, 9}), &den);
+  EXPECT_EQ(physics.lineCast({0, 0, 5}, {0, 0, 0}), &hunter);
+  den.setPosition({3, 0, 5});
+  EXPECT_EQ(physics.lineCast({0, 0, 0}, {0, 0, 9}), nullptr);
+}
+
+TEST_F(PhysicsTest, AControllerSlidesAlongAThinWallAtAnySpeed) {
+  thing("wall", {0, 0, 2}, Collider::box({40, 10, 0.1f}), Kind::Solid);
+  SceneObject& swimmer = fish({0, 0, 0});
+  auto& controller = *swimmer.get<CharacterController>();
+  game.engine.frame(0.1);
+  controller.move({6, 0, 6});
+  EXPECT_LT(glm::distance(swimmer.position(), Vec3(6, 0, 1.45f)), 1e-3f);
+  controller.move({1, 0, 1});
+  EXPECT_LT(glm::distance(controller.velocity(), Vec3(10, 0, 0)), 1e-2f);
+}
+
+TEST_F(PhysicsTest, ARigidBodySinksSlowlyToRestUnlessKinematic) {
+  thing("floor", {0, -1, 0}, Collider::box({400, 2, 400}), Kind::Solid);
+  const auto coin = [&](bool kinematic) -> SceneObject& {
+    return game.make("coin", {0, 6, 0}, [&](SceneObject& object) {
+      object.add<Collider>(Collider::sphere(0.3f), Kind::Solid);
+      auto& body = object.add<RigidBody>();
+      body.gravity = 1;
+      body.drag = 0.8f;
+      body.kinematic = kinematic;
+    });
+  };
+  const SceneObject& sinking = coin(false);
+  const SceneObject& held = coin(true);
+  game.run(15);
+  EXPECT_NEAR(sinking.position().y, 0.3f, 0.05f);
+  EXPECT_EQ(held.position().y, 6);
+}
+
+}  // namespace
+}  // namespace zul
