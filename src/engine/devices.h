@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace zul {
+
+class HttpClient;
 
 // Everything that a running game gets from outside. The program hands in the real things, a test its own.
 struct Devices {
   std::uint64_t randomSeed = 0;
   std::function<void(std::string_view)> log = [](std::string_view) {};
+  // Without one every web request fails.
+  std::shared_ptr<HttpClient> http;
 };
 
 }  // namespace zul

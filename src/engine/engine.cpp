@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/master/master_client.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/animation.h"
+#include "engine/web/http.h"
 
 namespace zul {
 
@@ -9,7 +11,8 @@ Engine::Engine(Devices devices)
     : devices_(std::move(devices)),
       random_(devices_.randomSeed),
       scene_(*this, clock_),
-      physics_(std::make_unique<Physics>()) {}
+      physics_(std::make_unique<Physics>()),
+      master_(std::make_unique<MasterClient>()) {}
 
 // Components take their leave of the engine's other parts, so they go first.
 Engine::~Engine() {
@@ -18,6 +21,7 @@ Engine::~Engine() {
 
 void Engine::frame(double elapsed) {
   clock_.advance(elapsed);
+  if (devices_.http) devices_.http->poll();
   scene_.runFirstFrames();
   runPhysics();
   scene_.runStep(Step::Frame, &Script::onFrame);

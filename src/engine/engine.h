@@ -12,6 +12,8 @@
 
 namespace zul {
 
+class MasterClient;
+
 // One running game. It shares nothing with any other, so a process can run as many as it likes.
 class Engine {
  public:
@@ -35,6 +37,7 @@ class Engine {
   Templates& templates() { return templates_; }
   Scene& scene() { return scene_; }
   Physics& physics() { return *physics_; }
+  MasterClient& master() { return *master_; }
 
   void log(std::string_view line) const { devices_.log(line); }
 
@@ -55,6 +58,7 @@ class Engine {
   Templates templates_;
   Scene scene_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<MasterClient> master_;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;
   std::string sceneName_;
