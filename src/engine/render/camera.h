@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace zul {
+
+// Shows the scene from its object's pose, looking along its forward axis. One camera runs at a time; without any,
+// only the GUI is drawn.
+class Camera : public Component {
+ public:
+  // From the bottom of the screen to the top, in degrees.
+  float fieldOfView = 60;
+  float nearClip = 0.3f;
+  float farClip = 110;
+  // Shows where neither the GUI's backdrop layer nor the scene draws anything.
+  Colour background{0, 0, 0, 1};
+  // Swaps left and right, so that a camera looking along -z still has +x on its right.
+  bool mirrored = false;
+
+  // From the world to the screen's -1..1, y up. `aspect` is width over height.
+  Mat4 worldToScreen(float aspect) const;
+};
+
+}  // namespace zul
