@@ -7,12 +7,15 @@
 
 namespace zul {
 
+class Display;
 class HttpClient;
 
 // Everything that a running game gets from outside. The program hands in the real things, a test its own.
 struct Devices {
   std::uint64_t randomSeed = 0;
   std::function<void(std::string_view)> log = [](std::string_view) {};
+  // Without one nothing is drawn.
+  std::shared_ptr<Display> display;
   // Without one every web request fails.
   std::shared_ptr<HttpClient> http;
 };

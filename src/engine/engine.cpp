@@ -2,6 +2,7 @@
 
 #include "engine/master/master_client.h"
 #include "engine/physics/physics.h"
+#include "engine/render/display.h"
 #include "engine/scene/animation.h"
 #include "engine/web/http.h"
 
@@ -28,6 +29,7 @@ void Engine::frame(double elapsed) {
   scene_.scheduler().resumeDue();
   scene_.forEachRunning<Animation>([&](Animation& animation) { animation.advance(clock_.frameTime); });
   scene_.runStep(Step::Late, &Script::onLateFrame);
+  if (devices_.display) devices_.display->draw(*this);
   scene_.freeDestroyed();
   if (requestedScene_) switchScene();
 }
@@ -51,6 +53,7 @@ void Engine::loadScene(std::string_view name) {
 void Engine::switchScene() {
   sceneName_ = *std::exchange(requestedScene_, std::nullopt);
   scene_.unload();
+  graphics_.resetAtmosphere();
   scene_.build([&] { sceneBuilders_.at(sceneName_)(scene_); });
   scene_.forEachScript([&](Script& script) { script.onSceneLoaded(sceneName_); });
 }

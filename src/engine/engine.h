@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "engine/devices.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 
 namespace zul {
@@ -36,6 +37,7 @@ class Engine {
   Assets& assets() { return assets_; }
   Templates& templates() { return templates_; }
   Scene& scene() { return scene_; }
+  Graphics& graphics() { return graphics_; }
   Physics& physics() { return *physics_; }
   MasterClient& master() { return *master_; }
 
@@ -56,6 +58,7 @@ class Engine {
   Random random_;
   Assets assets_;
   Templates templates_;
+  Graphics graphics_;
   Scene scene_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<MasterClient> master_;
