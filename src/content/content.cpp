@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/sounds/sounds.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -7,6 +8,7 @@ namespace zul {
 void installContent(Engine& engine, const Settings& settings) {
   engine.shared<Settings>() = settings;
   engine.shared<StaticV>().bossIP = settings.bossIP;
+  addSoundTemplates(engine);
 }
 
 }  // namespace zul

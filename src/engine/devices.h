@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace zul {
 
+class AudioOutput;
+class Storage;
 class Display;
 class HttpClient;
 
@@ -14,6 +17,11 @@ class HttpClient;
 struct Devices {
   std::uint64_t randomSeed = 0;
   std::function<void(std::string_view)> log = [](std::string_view) {};
+  std::string model = "Desktop";
+  // Without it the profile lasts as long as the game.
+  std::shared_ptr<Storage> storage;
+  // Without them the game is silent.
+  std::shared_ptr<AudioOutput> speakers;
   // Without one nothing is drawn.
   std::shared_ptr<Display> display;
   // Without one every web request fails.

@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/master/master_client.h"
 #include "engine/physics/physics.h"
 #include "engine/render/display.h"
 #include "engine/scene/animation.h"
+#include "engine/store/device_info.h"
+#include "engine/store/store.h"
 #include "engine/web/http.h"
 
 namespace zul {
@@ -11,6 +14,9 @@ namespace zul {
 Engine::Engine(Devices devices)
     : devices_(std::move(devices)),
       random_(devices_.randomSeed),
+      store_(std::make_unique<Store>(devices_.storage)),
+      deviceId_(deviceIdentifier(*store_, devices_.randomSeed)),
+      audio_(std::make_unique<Audio>()),
       scene_(*this, clock_),
       physics_(std::make_unique<Physics>()),
       master_(std::make_unique<MasterClient>()) {}
@@ -32,6 +38,7 @@ void Engine::frame(double elapsed) {
   if (devices_.display) devices_.display->draw(*this);
   scene_.freeDestroyed();
   if (requestedScene_) switchScene();
+  audio_->update(scene_, static_cast<float>(elapsed), devices_.speakers.get());
 }
 
 void Engine::runPhysics() {

@@ -13,6 +13,8 @@
 
 namespace zul {
 
+class Audio;
+class Store;
 class MasterClient;
 
 // One running game. It shares nothing with any other, so a process can run as many as it likes.
@@ -38,6 +40,10 @@ class Engine {
   Templates& templates() { return templates_; }
   Scene& scene() { return scene_; }
   Graphics& graphics() { return graphics_; }
+  Audio& audio() { return *audio_; }
+  Store& store() { return *store_; }
+  // Random, and the same on every run with this profile.
+  const std::string& deviceId() const { return deviceId_; }
   Physics& physics() { return *physics_; }
   MasterClient& master() { return *master_; }
 
@@ -59,6 +65,9 @@ class Engine {
   Assets assets_;
   Templates templates_;
   Graphics graphics_;
+  std::unique_ptr<Store> store_;
+  std::string deviceId_;
+  std::unique_ptr<Audio> audio_;
   Scene scene_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<MasterClient> master_;
