@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -21,10 +20,14 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     // A routine that is a member of a script ends with that script, whichever object it runs on.
-    template <class Author, class... Arguments>
-      requires std::derived_from<std::remove_cvref_t<Author>, Component>
-    explicit promise_type(Author&& self, Arguments&&...)
-        : author(static_cast<const Component&>(self)), hasAuthor(true) {}
+    // g++ 12 passes over this constructor if its first parameter is typed or constrained.
+    template <class First, class... Rest>
+    explicit promise_type(First&& first, Rest&&...) {
+      if constexpr (std::is_convertible_v<First&, const Component&>) {
+        author = static_cast<const Component&>(first);
+        hasAuthor = true;
+      }
+    }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
