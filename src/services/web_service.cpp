@@ -108,7 +108,7 @@ WebReply WebService::handle(std::string_view method, std::string_view path, std:
     return (this->*endpoint->answer)(parseForm(body));
   } catch (const Refusal& refusal) {
     return {refusal.status, refusal.reason};
-  } catch (const std::runtime_error&) {
+  } catch (const Database::Error&) {
     return {500, "the records cannot be reached"};
   }
 }
