@@ -9,6 +9,7 @@
 namespace zul {
 
 class AudioOutput;
+class Sockets;
 class Storage;
 class Display;
 class HttpClient;
@@ -26,6 +27,8 @@ struct Devices {
   std::shared_ptr<Display> display;
   // Without one every web request fails.
   std::shared_ptr<HttpClient> http;
+  // Without them no match can be hosted or joined.
+  std::shared_ptr<Sockets> sockets;
 };
 
 }  // namespace zul

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/master/master_client.h"
+#include "engine/net/network.h"
 #include "engine/physics/physics.h"
 #include "engine/render/display.h"
 #include "engine/scene/animation.h"
@@ -19,6 +20,7 @@ Engine::Engine(Devices devices)
       audio_(std::make_unique<Audio>()),
       scene_(*this, clock_),
       physics_(std::make_unique<Physics>()),
+      network_(std::make_unique<Network>(*this)),
       master_(std::make_unique<MasterClient>()) {}
 
 // Components take their leave of the engine's other parts, so they go first.
@@ -28,6 +30,7 @@ Engine::~Engine() {
 
 void Engine::frame(double elapsed) {
   clock_.advance(elapsed);
+  network_->receive();
   if (devices_.http) devices_.http->poll();
   scene_.runFirstFrames();
   runPhysics();
@@ -35,6 +38,7 @@ void Engine::frame(double elapsed) {
   scene_.scheduler().resumeDue();
   scene_.forEachRunning<Animation>([&](Animation& animation) { animation.advance(clock_.frameTime); });
   scene_.runStep(Step::Late, &Script::onLateFrame);
+  network_->send();
   if (devices_.display) devices_.display->draw(*this);
   scene_.freeDestroyed();
   if (requestedScene_) switchScene();

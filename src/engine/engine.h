@@ -14,6 +14,7 @@
 namespace zul {
 
 class Audio;
+class Network;
 class Store;
 class MasterClient;
 
@@ -45,6 +46,7 @@ class Engine {
   // Random, and the same on every run with this profile.
   const std::string& deviceId() const { return deviceId_; }
   Physics& physics() { return *physics_; }
+  Network& network() { return *network_; }
   MasterClient& master() { return *master_; }
 
   void log(std::string_view line) const { devices_.log(line); }
@@ -70,6 +72,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   Scene scene_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Network> network_;
   std::unique_ptr<MasterClient> master_;
 
   std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders_;

@@ -1,6 +1,7 @@
 #include "engine/scene/script.h"
 
 #include "engine/engine.h"
+#include "engine/net/identity.h"
 
 namespace zul {
 
@@ -21,6 +22,16 @@ RoutineHandle Script::repeat(double first, double interval, std::function<void()
 
 Physics& Script::physics() const {
   return engine().physics();
+}
+
+Network& Script::network() const {
+  return engine().network();
+}
+
+Identity& Script::identity() const {
+  auto* found = object().get<Identity>();
+  if (!found) fail(object().name + " has no identity");
+  return *found;
 }
 
 Random& Script::random() const {

@@ -2,14 +2,19 @@
 
 #include <string_view>
 
+#include "engine/net/peers.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace zul {
 
 class Gui;
+class Identity;
+class Network;
 class Physics;
 class Random;
+class RemoteCalls;
+class StateStream;
 struct Template;
 
 // The base of the game's behaviour. A script overrides the moments it cares about, as public members, and pays
@@ -32,6 +37,21 @@ class Script : public Component {
   // Reaches every script that has had its first frame, active or not, so that it can size its fonts and pictures anew.
   virtual void onScreenResized() {}
 
+  // Names the remote calls that this script answers to, on its object's identity.
+  virtual void declareCalls(RemoteCalls& /*calls*/) {}
+  // Writes the object's state on its owner, after it has moved, and reads it everywhere else.
+  virtual void onSerialise(StateStream& /*stream*/) {}
+  // These two come on the host only.
+  virtual void onPlayerConnected(PlayerId /*player*/) {}
+  virtual void onPlayerDisconnected(PlayerId /*player*/) {}
+  // The match is over for this peer: a client's connection ended, or the host shut down.
+  virtual void onDisconnectedFromServer() {}
+  virtual void onFailedToConnect(ConnectError /*error*/) {}
+  virtual void onMasterServerUnreachable() {}
+
+  // The object must have one.
+  Identity& identity() const;
+
   // Runs the first frame now if it is still owed.
   void ensureFirstFrame();
 
@@ -43,6 +63,7 @@ class Script : public Component {
  protected:
   Scene& scene() const { return object().scene(); }
   Physics& physics() const;
+  Network& network() const;
   Random& random() const;
   float frameTime() const;
   // A local instance of a template.
