@@ -1,0 +1,112 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+
+namespace zul {
+namespace {
+
+constexpr double kMultiTapTime = 0.3;
+// As a fraction of the screen's height.
+constexpr float kMultiTapReach = 0.08f;
+constexpr float kStickDeadZone = 0.18f;
+
+}  // namespace
+
+void Input::beginFrame(double now) {
+  now_ = now;
+  std::erase_if(touches_, [](const Touch& touch) { return touch.lifted(); });
+  for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
+  pressed_.reset();
+  steeringKeys_ = heldKeys_;
+  typed_.clear();
+  wheel_ = 0;
+
+  for (; !queue_.empty() && !mustWait(queue_.front()); queue_.pop_front()) {
+    std::visit([this](const auto& event) { apply(event); }, queue_.front());
+  }
+}
+
+float Input::axis(Axis axis) const {
+  float value = padAxes_[static_cast<size_t>(axis)];
+  if (!typing_) {
+    for (const Key key : steeringKeys_) value += pushOfKey(key, axis, keyMode_);
+  }
+  return std::clamp(value, -1.0f, 1.0f);
+}
+
+Touch* Input::findTouch(int finger) {
+  const auto found = std::ranges::find(touches_, finger, &Touch::finger);
+  return found == touches_.end() ? nullptr : &*found;
+}
+
+// Scripts must get to see where each touch began and where it ended.
+bool Input::mustWait(const InputEvent& event) {
+  const auto* change = std::get_if<TouchEvent>(&event);
+  const Touch* touch = change ? findTouch(change->finger) : nullptr;
+  return touch && (touch->phase == TouchPhase::Began || touch->lifted());
+}
+
+void Input::apply(const TouchEvent& event) {
+  if (pointer_ != event.position) pointer_.reset();
+  if (Touch* touch = findTouch(event.finger)) {
+    touch->phase = event.phase == TouchPhase::Began ? TouchPhase::Moved : event.phase;
+    touch->position = event.position;
+  } else if (event.phase == TouchPhase::Began) {
+    const bool again = now_ - lastTap_.time <= kMultiTapTime &&
+                       glm::distance(event.position, lastTap_.position) <= kMultiTapReach * screenSize_.y;
+    lastTap_ = {now_, event.position, again ? lastTap_.count + 1 : 1};
+    touches_.push_back({event.finger, TouchPhase::Began, event.position, lastTap_.count});
+  }
+}
+
+void Input::apply(const PointerEvent& event) {
+  pointer_ = event.position;
+  wheel_ += event.wheel;
+}
+
+void Input::apply(const KeyEvent& event) {
+  if (!event.down) {
+    std::erase(heldKeys_, event.key);
+    return;
+  }
+  const bool repeated = std::ranges::count(heldKeys_, event.key) > 0;
+  if (typing_ &&
+      (event.key == Key::Backspace || (!repeated && (event.key == Key::Enter || event.key == Key::Escape)))) {
+    typed_ += static_cast<char>(event.key);
+  }
+  if (repeated) return;
+  heldKeys_.push_back(event.key);
+  if (std::ranges::count(steeringKeys_, event.key) == 0) steeringKeys_.push_back(event.key);
+  if (typing_) return;
+  for (const Button button : buttonsOfKey(event.key, keyMode_)) apply(PadButtonEvent{button});
+}
+
+void Input::apply(const TextEvent& event) {
+  if (typing_) typed_ += repairedText(event.text);
+}
+
+void Input::apply(const PadButtonEvent& event) {
+  if (event.down) pressed_.set(static_cast<size_t>(event.button));
+}
+
+void Input::apply(const PadAxisEvent& event) {
+  const float beyondDeadZone = std::max(std::abs(event.value) - kStickDeadZone, 0.0f) / (1 - kStickDeadZone);
+  padAxes_[static_cast<size_t>(event.axis)] = std::copysign(beyondDeadZone, event.value);
+}
+
+void Input::apply(const ResizeEvent& event) {
+  screenSize_ = glm::max(event.screenSize, Vec2(1));
+}
+
+void Input::apply(const FocusLostEvent& /*event*/) {
+  for (Touch& touch : touches_) {
+    if (!touch.lifted()) touch.phase = TouchPhase::Cancelled;
+  }
+  heldKeys_.clear();
+  padAxes_ = {};
+  pointer_.reset();
+}
+
+}  // namespace zul

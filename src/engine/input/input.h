@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_event.h"
+#include "engine/input/key_map.h"
+
+namespace zul {
+
+struct Touch {
+  // Never negative, and the same for as long as the finger is down.
+  int finger = 0;
+  TouchPhase phase = TouchPhase::Began;
+  // Pixels from the lower left corner of the screen.
+  Vec2 position;
+  // 1, or more for the later of several quick taps on one spot.
+  int tapCount = 1;
+
+  bool lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+};
+
+// The player's input as it stands in this frame. The mouse is one more finger and the keyboard one more pad.
+class Input {
+ public:
+  explicit Input(Vec2 screenSize) : screenSize_(screenSize) {}
+
+  // Takes effect at the start of the next frame. A tap that fits between two frames is spread over two.
+  void feed(InputEvent event) { queue_.push_back(std::move(event)); }
+  void beginFrame(double now);
+
+  // In pixels.
+  Vec2 screenSize() const { return screenSize_; }
+  // A lifted finger is listed for one last frame.
+  const std::vector<Touch>& touches() const { return touches_; }
+  // Whether the button went down in this frame.
+  bool pressed(Button button) const { return pressed_[static_cast<size_t>(button)]; }
+  float axis(Axis axis) const;
+
+  // Where the mouse is, unless a finger was used since it last moved.
+  std::optional<Vec2> pointer() const { return pointer_; }
+  float wheel() const { return wheel_; }
+
+  // Every scene starts with `KeyMode::Menus`.
+  void setKeyMode(KeyMode mode) { keyMode_ = mode; }
+
+  // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it.
+  bool typing() const { return typing_; }
+  void setTyping(bool typing) { typing_ = typing; }
+  // What was typed in this frame, with Backspace, Enter and Escape as their control characters.
+  const std::string& typed() const { return typed_; }
+
+ private:
+  struct Tap {
+    double time = 0;
+    Vec2 position;
+    int count = 0;
+  };
+
+  Touch* findTouch(int finger);
+  bool mustWait(const InputEvent& event);
+  void apply(const TouchEvent& event);
+  void apply(const PointerEvent& event);
+  void apply(const KeyEvent& event);
+  void apply(const TextEvent& event);
+  void apply(const PadButtonEvent& event);
+  void apply(const PadAxisEvent& event);
+  void apply(const ResizeEvent& event);
+  void apply(const FocusLostEvent& event);
+
+  std::deque<InputEvent> queue_;
+  double now_ = 0;
+  Vec2 screenSize_;
+
+  std::vector<Touch> touches_;
+  Tap lastTap_;
+  std::optional<Vec2> pointer_;
+  float wheel_ = 0;
+
+  std::bitset<static_cast<size_t>(Button::Count)> pressed_;
+  std::array<float, static_cast<size_t>(Axis::Count)> padAxes_{};
+  std::vector<Key> heldKeys_;
+  // Those held at any time in this frame, so that the briefest press still steers.
+  std::vector<Key> steeringKeys_;
+  KeyMode keyMode_ = KeyMode::Menus;
+  bool typing_ = false;
+  std::string typed_;
+};
+
+}  // namespace zul

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input_event.h"
+
+namespace zul {
+
+// What the keyboard is being used for. A pad has a stick and a direction pad where a keyboard has one set of arrows,
+// and a "back" and a "menu" button where it has one Escape key.
+enum class KeyMode {
+  // The arrows are the direction pad, Escape is `B`, and the letters A, B, X and Y are the buttons of those names.
+  Menus,
+  // The arrows turn the creature and Escape is `Menu`.
+  Swimming,
+  // A page is open over the game: the arrows are the direction pad and Escape is `Menu`.
+  Page,
+};
+
+std::vector<Button> buttonsOfKey(Key key, KeyMode mode);
+// How far a held key pushes an axis: -1, 0 or 1.
+float pushOfKey(Key key, Axis axis, KeyMode mode);
+
+}  // namespace zul
