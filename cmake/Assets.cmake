@@ -13,4 +13,7 @@ foreach(picture IN LISTS pictures)
   list(APPEND asset_files ${output})
 endforeach()
 
+find_file(ZUL_FONT ComicNeue-Bold.otf PATHS /usr/share/fonts/opentype/comic-neue REQUIRED)
+configure_file(${ZUL_FONT} ${ZUL_ASSET_FOLDER}/fonts/ComicNeue-Bold.otf COPYONLY)
+
 add_custom_target(zul_assets ALL DEPENDS ${asset_files})

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace zul {
 
 class AudioOutput;
 class Sockets;
 class Storage;
 class Display;
+class Font;
 class HttpClient;
 
 // Everything that a running game gets from outside. The program hands in the real things, a test its own.
@@ -25,6 +28,12 @@ struct Devices {
   std::shared_ptr<AudioOutput> speakers;
   // Without one nothing is drawn.
   std::shared_ptr<Display> display;
+  // Without one the GUI works but draws nothing.
+  std::shared_ptr<Font> font;
+  // In pixels, until the input says otherwise.
+  Vec2 screenSize{960, 640};
+  std::function<void(std::string_view)> openLink = [](std::string_view) {};
+  std::function<std::string()> localTime = [] { return "2000-01-01 12:00:00"; };
   // Without one every web request fails.
   std::shared_ptr<HttpClient> http;
   // Without them no match can be hosted or joined.

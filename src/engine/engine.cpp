@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/gui/gui.h"
+#include "engine/input/input.h"
 #include "engine/master/master_client.h"
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
@@ -18,6 +20,8 @@ Engine::Engine(Devices devices)
       store_(std::make_unique<Store>(devices_.storage)),
       deviceId_(deviceIdentifier(*store_, devices_.randomSeed)),
       audio_(std::make_unique<Audio>()),
+      input_(std::make_unique<Input>(devices_.screenSize)),
+      gui_(std::make_unique<Gui>(*input_, devices_.font.get())),
       scene_(*this, clock_),
       physics_(std::make_unique<Physics>()),
       network_(std::make_unique<Network>(*this)),
@@ -30,6 +34,7 @@ Engine::~Engine() {
 
 void Engine::frame(double elapsed) {
   clock_.advance(elapsed);
+  readInput();
   network_->receive();
   if (devices_.http) devices_.http->poll();
   scene_.runFirstFrames();
@@ -39,10 +44,17 @@ void Engine::frame(double elapsed) {
   scene_.forEachRunning<Animation>([&](Animation& animation) { animation.advance(clock_.frameTime); });
   scene_.runStep(Step::Late, &Script::onLateFrame);
   network_->send();
+  gui_->runPass(scene_, clock_.now);
   if (devices_.display) devices_.display->draw(*this);
   scene_.freeDestroyed();
   if (requestedScene_) switchScene();
   audio_->update(scene_, static_cast<float>(elapsed), devices_.speakers.get());
+}
+
+void Engine::readInput() {
+  const Vec2 screenSize = input_->screenSize();
+  input_->beginFrame(clock_.realNow);
+  if (input_->screenSize() != screenSize) scene_.announceResize();
 }
 
 void Engine::runPhysics() {
@@ -64,6 +76,7 @@ void Engine::loadScene(std::string_view name) {
 void Engine::switchScene() {
   sceneName_ = *std::exchange(requestedScene_, std::nullopt);
   scene_.unload();
+  input_->setKeyMode(KeyMode::Menus);
   graphics_.resetAtmosphere();
   scene_.build([&] { sceneBuilders_.at(sceneName_)(scene_); });
   scene_.forEachScript([&](Script& script) { script.onSceneLoaded(sceneName_); });

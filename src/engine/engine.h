@@ -14,6 +14,8 @@
 namespace zul {
 
 class Audio;
+class Gui;
+class Input;
 class Network;
 class Store;
 class MasterClient;
@@ -41,6 +43,8 @@ class Engine {
   Templates& templates() { return templates_; }
   Scene& scene() { return scene_; }
   Graphics& graphics() { return graphics_; }
+  Input& input() { return *input_; }
+  Gui& gui() { return *gui_; }
   Audio& audio() { return *audio_; }
   Store& store() { return *store_; }
   // Random, and the same on every run with this profile.
@@ -58,6 +62,7 @@ class Engine {
   }
 
  private:
+  void readInput();
   void runPhysics();
   void switchScene();
 
@@ -70,6 +75,8 @@ class Engine {
   std::unique_ptr<Store> store_;
   std::string deviceId_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Gui> gui_;
   Scene scene_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Network> network_;

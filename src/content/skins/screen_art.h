@@ -8,7 +8,8 @@
 #include "engine/scene/scene_object.h"
 
 // Pictures that keep their place on the screen whatever its size. Each is a new child of `parent`, named after the
-// picture; a greater `depth` is further in front. Set `backdrop` on the result to put it behind the 3D scene.
+// picture. The parent must stay at the origin, as its position would move them. A greater `depth` is further in front.
+// Set `backdrop` on the result to put it behind the 3D scene.
 namespace zul {
 
 // How a rectangle of the 480 by 320 design screen, y down, is fitted to the real one.
@@ -25,11 +26,11 @@ enum class Fit {
   FromRight,
 };
 
-ScreenPicture& addPicture(SceneObject& parent, std::string_view picture, Rect design, Fit fit, float depth = 0);
+ScreenPicture& addPicture(SceneObject& parent, std::string_view name, Rect design, Fit fit, float depth = 0);
 // For any other layout: `place` turns the width and height scales into pixels from the upper left corner.
-ScreenPicture& addPicture(SceneObject& parent, std::string_view picture, std::function<Rect(Vec2 scale)> place,
+ScreenPicture& addPicture(SceneObject& parent, std::string_view name, std::function<Rect(Vec2 scale)> place,
                           float depth = 0);
 // A 16:9 picture behind everything, cropped to cover the screen.
-ScreenPicture& addBackdrop(SceneObject& parent, std::string_view picture);
+ScreenPicture& addBackdrop(SceneObject& parent, std::string_view name);
 
 }  // namespace zul

@@ -79,8 +79,9 @@ class Gui {
   struct Grip {
     int finger = 0;
     Rect control;
-    Vec2 start;
     Vec2 last;
+    // Has gone too far to be a tap.
+    bool moving = false;
   };
 
   struct Press {
@@ -91,9 +92,12 @@ class Gui {
 
   Rect onScreen(const Rect& rect) const;
   Vec2 fromTop(Vec2 point) const;
-  Grip* gripOf(const Touch& touch);
+  bool shows(const Rect& rect, Vec2 point) const;
+  static Grip* findGrip(std::vector<Grip>& grips, const Touch& touch);
+  Grip* take(std::vector<Grip>& grips, const Touch& touch, const Rect& rect);
   Press press(const Rect& rect);
   const Style& note(ControlKind kind, const Rect& rect, std::string_view text, std::string_view style);
+  void show(ControlKind kind, const Rect& rect, std::string_view text, std::string_view style, Press state);
   void inside(const Rect& rect, Vec2 contentOffset, const std::function<void()>& content);
   float scrollbarWidth() const;
   float draggedBy(const Rect& rect);

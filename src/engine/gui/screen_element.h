@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/gui/text_layout.h"
@@ -21,6 +22,13 @@ class ScreenElement : public Component {
   // `rect` moved by the object's position: where it is drawn, in the space of touches.
   Rect screenRect() const;
   bool hitTest(Vec2 point) const { return screenRect().contains(point); }
+
+  void onBuilt() override;
+  // Of two at the same z, the one built later is in front.
+  std::uint64_t order() const { return order_; }
+
+ private:
+  std::uint64_t order_ = 0;
 };
 
 class ScreenPicture final : public ScreenElement {

@@ -41,15 +41,16 @@ Touch* Input::findTouch(int finger) {
   return found == touches_.end() ? nullptr : &*found;
 }
 
-// Scripts must get to see where each touch began and where it ended.
+// Scripts must get to see where each touch began and where it ended, and the whole line before they see its Enter.
 bool Input::mustWait(const InputEvent& event) {
+  if (const auto* key = std::get_if<KeyEvent>(&event)) return key->key == Key::Enter && !typed_.empty();
   const auto* change = std::get_if<TouchEvent>(&event);
   const Touch* touch = change ? findTouch(change->finger) : nullptr;
   return touch && (touch->phase == TouchPhase::Began || touch->lifted());
 }
 
 void Input::apply(const TouchEvent& event) {
-  if (pointer_ != event.position) pointer_.reset();
+  pointer_.reset();
   if (Touch* touch = findTouch(event.finger)) {
     touch->phase = event.phase == TouchPhase::Began ? TouchPhase::Moved : event.phase;
     touch->position = event.position;
@@ -88,7 +89,7 @@ void Input::apply(const TextEvent& event) {
 }
 
 void Input::apply(const PadButtonEvent& event) {
-  if (event.down) pressed_.set(static_cast<size_t>(event.button));
+  pressed_.set(static_cast<size_t>(event.button));
 }
 
 void Input::apply(const PadAxisEvent& event) {

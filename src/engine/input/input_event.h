@@ -50,9 +50,9 @@ struct TextEvent {
   std::string text;
 };
 
+// A button went down.
 struct PadButtonEvent {
   Button button = Button::A;
-  bool down = true;
 };
 
 struct PadAxisEvent {

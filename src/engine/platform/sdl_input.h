@@ -45,7 +45,7 @@ class SdlInput {
   // Our numbers for SDL's touch device and finger.
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
   int nextFinger_ = 1;
-  // Per open controller, whether its left and right triggers are pulled.
+  // Per controller, whether its left and right triggers are pulled.
   std::map<std::int32_t, std::array<bool, 2>> pads_;
 };
 

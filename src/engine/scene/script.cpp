@@ -20,6 +20,10 @@ RoutineHandle Script::repeat(double first, double interval, std::function<void()
   return scene().scheduler().repeat(object(), first, interval, std::move(tick));
 }
 
+Input& Script::input() const {
+  return engine().input();
+}
+
 Physics& Script::physics() const {
   return engine().physics();
 }

@@ -9,6 +9,7 @@
 namespace zul {
 
 class Gui;
+class Input;
 class Identity;
 class Network;
 class Physics;
@@ -63,6 +64,7 @@ class Script : public Component {
  protected:
   Scene& scene() const { return object().scene(); }
   Physics& physics() const;
+  Input& input() const;
   Network& network() const;
   Random& random() const;
   float frameTime() const;

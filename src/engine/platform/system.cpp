@@ -1,0 +1,28 @@
+#include "engine/platform/system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+namespace zul {
+
+bool isWebLink(std::string_view link) {
+  const auto printable = [](unsigned char character) { return character > ' '; };
+  return (link.starts_with("http://") || link.starts_with("https://")) && std::ranges::all_of(link, printable);
+}
+
+void openInBrowser(std::string_view link) {
+  if (isWebLink(link)) SDL_OpenURL(std::string(link).c_str());
+}
+
+std::string localDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local)};
+}
+
+}  // namespace zul
