@@ -72,7 +72,7 @@ class Speakers : public AudioOutput {
     alDistanceModel(AL_NONE);
     for (Channel& channel : channels_) alGenSources(1, &channel.source);
     std::error_code noFolder;
-    for (const fs::path file : fs::directory_iterator(clipFolder, noFolder)) load(file);
+    for (const auto& entry : fs::directory_iterator(clipFolder, noFolder)) load(entry.path());
     ready_ = true;
   }
 
