@@ -49,7 +49,7 @@ class Texture {
   unsigned revision_ = 0;
 };
 
-// "gui/eat" is the picture built from assets/pictures/gui/eat.svg. The first call for a name decides its sampling.
+// "icons/eat" is the picture built from assets/pictures/gui/eat.svg. The first call for a name decides its sampling.
 Texture* picture(Assets& assets, std::string_view name, Sampling sampling = {});
 
 }  // namespace zul
