@@ -16,4 +16,15 @@ endforeach()
 find_file(ZUL_FONT ComicNeue-Bold.otf PATHS /usr/share/fonts/opentype/comic-neue REQUIRED)
 configure_file(${ZUL_FONT} ${ZUL_ASSET_FOLDER}/fonts/ComicNeue-Bold.otf COPYONLY)
 
+# The synthesiser is compiled for speed in every preset, and apart from the game, so only its own changes rerun it.
+add_executable(zul_bake_sounds)
+zul_add_sources(zul_bake_sounds src/tools/bake_sounds)
+zul_add_sources(zul_bake_sounds src/content/sounds/synth)
+target_compile_options(zul_bake_sounds PRIVATE -O2 -fno-sanitize=all)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sounds.stamp
+  COMMAND zul_bake_sounds ${ZUL_ASSET_FOLDER}/sounds
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sounds.stamp
+  DEPENDS zul_bake_sounds)
+list(APPEND asset_files ${CMAKE_BINARY_DIR}/sounds.stamp)
+
 add_custom_target(zul_assets ALL DEPENDS ${asset_files})

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/sounds/recipes.h"
+#include "content/sounds/synth/recipes.h"
 #include "engine/engine.h"
 
 namespace zul {

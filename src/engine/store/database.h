@@ -18,10 +18,13 @@ class Database {
 
   // What every call throws when it fails.
   struct Error : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit Error(const char* reason, bool isPassing = false) : runtime_error(reason), passing(isPassing) {}
+
+    // A lock, a full disk or the like: trouble that says nothing about the file itself.
+    bool passing;
   };
 
-  // Creates the file if there is none.
+  // Creates the file if there is none. Destruction rolls back an unfinished transaction.
   explicit Database(const std::string& file);
 
   // Runs one statement, with a value for each "?". Whatever is not an integer comes back as text.

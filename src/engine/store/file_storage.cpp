@@ -1,101 +1,36 @@
 #include "engine/store/file_storage.h"
 
-#include <sqlite3.h>
-
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "engine/store/database.h"
+
 namespace zul {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMillisecondsForAnotherGame = 5000;
-
-struct DatabaseError {
-  int code;
-};
-
-// Throws `DatabaseError`. Closing it rolls back an unfinished transaction.
-class Database {
- public:
-  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-  explicit Database(const fs::path& file) {
-    sqlite3* handle = nullptr;
-    const int code = sqlite3_open(file.c_str(), &handle);
-    handle_.reset(handle);
-    check(code);
-    sqlite3_busy_timeout(handle, kMillisecondsForAnotherGame);
-  }
-
-  void run(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
-
-  Statement prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
-    return {statement, sqlite3_finalize};
-  }
-
-  static bool nextRow(const Statement& statement) { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
-
- private:
-  static int check(int code) {
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw DatabaseError{code};
-    return code;
-  }
-
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
-};
-
-std::string columnText(const Database::Statement& row, int column) {
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
-  return {bytes, bytes + sqlite3_column_bytes(row.get(), column)};
-}
-
-void bindText(const Database::Statement& statement, int place, const std::string& text) {
-  sqlite3_bind_text(statement.get(), place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
 StoredValues readValues(const fs::path& file) {
   Database database(file);
-  const auto health = database.prepare("PRAGMA quick_check");
-  if (!Database::nextRow(health) || columnText(health, 0) != "ok") throw DatabaseError{SQLITE_CORRUPT};
+  if (database.run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}}) throw Database::Error("it is damaged");
 
   StoredValues values;
-  if (!Database::nextRow(database.prepare("SELECT 1 FROM sqlite_master"))) return values;
-  for (const auto row = database.prepare("SELECT key, value FROM profile"); Database::nextRow(row);) {
-    auto& value = values[columnText(row, 0)];
-    if (sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER) {
-      value = sqlite3_column_int(row.get(), 1);
-    } else {
-      value = columnText(row, 1);
-    }
+  if (database.run("SELECT 1 FROM sqlite_master").empty()) return values;
+  for (const Database::Row& row : database.run("SELECT CAST(key AS TEXT), value FROM profile")) {
+    values[std::get<std::string>(row[0])] = row[1];
   }
   return values;
 }
 
 void writeValues(const fs::path& file, const StoredValues& values) {
   Database database(file);
-  database.run(
-      "BEGIN IMMEDIATE;"
-      "CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-      "DELETE FROM profile");
-  const auto insert = database.prepare("INSERT INTO profile VALUES (?, ?)");
-  for (const auto& [key, value] : values) {
-    bindText(insert, 1, key);
-    if (const int* number = std::get_if<int>(&value)) {
-      sqlite3_bind_int(insert.get(), 2, *number);
-    } else {
-      bindText(insert, 2, std::get<std::string>(value));
-    }
-    Database::nextRow(insert);
-    sqlite3_reset(insert.get());
-  }
+  database.run("BEGIN IMMEDIATE");
+  database.run("CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  database.run("DELETE FROM profile");
+  for (const auto& [key, value] : values) database.run("INSERT INTO profile VALUES (?, ?)", {key, value});
   database.run("COMMIT");
 }
 
@@ -108,11 +43,6 @@ std::optional<fs::path> setAside(const fs::path& file) {
     fs::rename(file, aside, error);
     return error ? std::nullopt : std::optional(aside);
   }
-}
-
-// Trouble that says nothing about the file itself.
-bool isPassingTrouble(int code) {
-  return code == SQLITE_BUSY || code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_NOMEM;
 }
 
 class FileStorage : public Storage {
@@ -129,10 +59,10 @@ class FileStorage : public Storage {
   StoredValues load() override {
     try {
       return readValues(file_);
-    } catch (const DatabaseError& error) {
-      const auto aside = isPassingTrouble(error.code) ? std::nullopt : setAside(file_);
+    } catch (const Database::Error& error) {
+      const auto aside = error.passing ? std::nullopt : setAside(file_);
       mayWrite_ = aside.has_value();
-      log_("The profile " + file_.string() + " cannot be read (" + sqlite3_errstr(error.code) + "); " +
+      log_("The profile " + file_.string() + " cannot be read (" + error.what() + "); " +
            (aside ? "it is kept as " + aside->string() : "nothing will be saved this time"));
       return {};
     }
@@ -155,29 +85,31 @@ class FileStorage : public Storage {
       lock.unlock();
       try {
         writeValues(file_, values);
-      } catch (const DatabaseError& error) {
-        failure_ = error.code;
+        lock.lock();
+      } catch (const Database::Error& error) {
+        lock.lock();
+        failure_ = error.what();
       }
-      lock.lock();
     }
   }
 
+  // A failure that goes on is logged once.
   void reportFailure() {
-    const int code = failure_;
-    if (code == std::exchange(reportedFailure_, code)) return;
-    log_("The profile " + file_.string() + " could not be saved (" + sqlite3_errstr(code) + ")");
+    const std::lock_guard lock(mutex_);
+    if (failure_ == std::exchange(reportedFailure_, failure_)) return;
+    log_("The profile " + file_.string() + " could not be saved (" + failure_ + ")");
   }
 
   const fs::path file_;
   const std::function<void(std::string_view)> log_;
   // Cleared when saving would overwrite a profile that could not be read.
   bool mayWrite_ = true;
-  int reportedFailure_ = SQLITE_OK;
-  std::atomic<int> failure_ = SQLITE_OK;
+  std::string reportedFailure_;
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::optional<StoredValues> pending_;
+  std::string failure_;
   std::jthread writer_;
 };
 
