@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/first_screens.h"
 #include "content/sounds/sounds.h"
 #include "game/common/static_v.h"
 
@@ -9,6 +10,7 @@ void installContent(Engine& engine, const Settings& settings) {
   engine.shared<Settings>() = settings;
   engine.shared<StaticV>().bossIP = settings.bossIP;
   addSoundTemplates(engine);
+  addFirstScreens(engine);
 }
 
 }  // namespace zul
