@@ -1,0 +1,21 @@
+#include "game/ingame/smooth_follow_vor.h"
+
+#include "game/ingame/pause_menu.h"
+
+namespace zul {
+
+void SmoothFollowVor::onLateFrame() {
+  if (!target) {
+    if (PauseMenu) target = PauseMenu->target;
+    return;
+  }
+  const Vec3 followed = target->position();
+  const float heading =
+      lerpAngle(toEuler(object().rotation()).y, toEuler(target->rotation()).y, rotationDamping * frameTime());
+  Vec3 position = followed - turnAbout(kUp, heading) * kForward * distance;
+  position.y = lerp(object().position().y, followed.y + height, heightDamping * frameTime());
+  object().setPosition(position);
+  object().lookAt(followed);
+}
+
+}  // namespace zul

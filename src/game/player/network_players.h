@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/net/identity.h"
+#include "game/common/game_script.h"
+#include "game/player/creature_sounds.h"
+#include "game/player/hits.h"
+#include "game/player/inventory.h"
+#include "game/player/vitals.h"
+
+namespace zul {
+
+class CharacterController;
+class Joystick;
+class NetworkCustomisation;
+class pauseMenu;
+class SaveAndLoad;
+class TriggerObject;
+struct Material;
+struct Skin;
+
+// A player's creature in a match. Every peer has a copy, but only the owner's swims, hungers and acts; the others are
+// switched off and just answer remote calls and show hits.
+class NetworkPlayers : public GameScript {
+ public:
+  // Set by the template.
+  Ref<NetworkCustomisation> networkCustomisation;
+  Ref<CharacterController> character;
+  Ref<SceneObject> nameText;
+  Ref<SceneObject> effectBubbles;
+  Ref<SceneObject> effectTrails;
+  Ref<SceneObject> effectHit;
+  const Skin* skin = nullptr;
+  const Template* tombStone = nullptr;
+  const Template* splash = nullptr;
+  const Template* coinS = nullptr;
+  const Template* coinG = nullptr;
+  // Each is named after its colour.
+  std::vector<const Material*> textColour;
+  CreatureSounds sounds;
+
+  // The hub, which every copy finds, and what the owner's copy takes from it.
+  Ref<pauseMenu> PauseMenu;
+  Ref<Joystick> moveJoystick;
+  Ref<Joystick> rotateJoystick;
+  EnergyBar symbolEnergyBar;
+  Ref<ScreenPicture> hurtImage;
+  Ref<ScreenPicture> compass;
+  Ref<SaveAndLoad> save;
+  Ref<SceneObject> cameraObj;
+
+  IdentityId viewId{};
+  bool isMine = false;
+  // Only the owner's copy knows; on the others a defeated creature is told by its tag.
+  bool defeated = false;
+  int charNo = 0;
+  std::string colourRPC = "black";
+  // Where the host's idle check last saw it.
+  Vec3 afkPos;
+
+  // Units per second. The energy band sets the first two in every frame.
+  float forwardSpeed = 8;
+  float backwardSpeed = 2;
+  float sidestepSpeed = 0;
+  // Yaw and pitch, in degrees per second.
+  Vec2 rotationSpeed{115, 75};
+  Vec3 velocity;
+
+  Inventory inventory;
+  // The pickup last touched, and its script once there is a free hand for it.
+  Ref<SceneObject> tempOBJ;
+  Ref<TriggerObject> tempScript;
+
+  void declareCalls(RemoteCalls& calls) override;
+  void onCreate() override;
+  void onDestroy() override;
+  void onFrame() override;
+  void onGui(Gui& gui) override;
+  void onContactEnter(SceneObject& other) override;
+  void onContactLeave(SceneObject& other) override;
+
+  // Shows the hit on any copy; only the owner's loses health.
+  void ApplyPDamage(float damage);
+  // Puts the present name and rank on the label, on every peer.
+  void updateNameRank();
+  // Shows both held items, on every peer.
+  void remoteShowItems();
+  // Lets go of both held items where they are, on every peer.
+  void dropItems();
+  // Tells the other peers all that a newcomer among them has missed about this creature.
+  Routine networkPlayersSetup();
+
+  // Remote calls.
+  void colourSetup(std::string colourremote);
+  // 1 is defeated, 0 revived.
+  Routine playerDefeatedView(int defeatedNo, int charno, IdentityId viewid);
+  void networkAT(std::string ntext);
+  Routine dropExp(int coin);
+  void splashNetwork();
+
+ private:
+  static constexpr float healthRegen = 0.7f;
+  static constexpr float energyDrain = 0.1f;
+  static constexpr float actionCost = 1.4f;
+  static constexpr float seaweedAmount = 28;
+
+  void setUpOwner();
+  void announceItems();
+  void notice(std::string text);
+  // Raises the flag for that long.
+  Routine hold(bool NetworkPlayers::*flag, float duration);
+
+  void movement();
+  void energyCheck();
+  void checks();
+  void checkSurfacing();
+
+  void OneSecondCheck();
+  void levelUp();
+  void dropCoins(int set);
+  void collectCoin(const CoinKind& coin);
+  void takeContactDamage(SceneObject& other);
+  void loseHealth(float damage);
+
+  void offer(SceneObject& other);
+  void clearEatOffer();
+  void clearPickupOffer();
+  bool isMineToTake(const TriggerObject& item) const;
+  bool canHandle() const;
+  bool offersCraft() const;
+  bool offersPickUp() const;
+  bool offersEat() const;
+  void craft();
+  void drop();
+  void letGo(Ref<SceneObject>& slot);
+  void pickUp();
+  void collectSpecial(const TriggerObject& item);
+  Routine setLocal(Ref<SceneObject> item);
+  void switchSlot(int slot);
+  void eat();
+
+  // The camera's field of view eases towards this.
+  float fov = 60;
+  HealthWarning healthWarning;
+  int coinsDropped = 0;
+
+  Ref<TriggerObject> tempScriptSeaweed;
+  bool canPickup = false;
+
+  bool waitAction = false;
+  bool inventoryLocked = false;
+  bool damageWait = false;
+  bool waitSplashing = false;
+  bool isSplashing = false;
+};
+
+}  // namespace zul
