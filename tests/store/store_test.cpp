@@ -94,15 +94,18 @@ TEST_F(ProfileFile, StaysWholeWhenTheGameIsKilledWhileSaving) {
   Random random(1);
   int version = 1;
   // Only a kill inside a transaction leaves its journal behind.
-  for (int kills = 0, midSave = 0; midSave < 10; ++kills) {
-    ASSERT_LT(kills, 2000);
+  const std::string journal = file.string() + "-journal";
+  for (int kills = 0, midSave = 0; midSave < 20; ++kills) {
+    ASSERT_LT(kills, 500);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     while (child == 0) saveVersion(++version);
-    std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 40'000)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!fs::exists(journal) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 2 << random.integer(0, 12))));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    midSave += fs::exists(file.string() + "-journal");
+    midSave += fs::exists(journal);
 
     const int found = wholeVersion();
     ASSERT_GE(found, version);
