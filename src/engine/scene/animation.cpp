@@ -40,9 +40,11 @@ void Animation::play() {
   if (!clips.empty() && !(playing_ && current_ == 0)) begin(0, 0);
 }
 
-void Animation::crossFade(std::string_view clip, float duration) {
+bool Animation::crossFade(std::string_view clip, float duration) {
   const auto found = std::ranges::find(clips, clip, &AnimationClip::name);
-  if (found != clips.end() && &*found != current()) begin(static_cast<int>(found - clips.begin()), duration);
+  if (found == clips.end() || &*found == current()) return false;
+  begin(static_cast<int>(found - clips.begin()), duration);
+  return true;
 }
 
 void Animation::setSpeed(std::string_view clip, float speed) {

@@ -38,8 +38,8 @@ class Animation : public Component {
   bool playsAtOnce = true;
 
   void play();
-  // Blends from the present pose into the clip. The clip that is already on just carries on.
-  void crossFade(std::string_view clip, float duration = 0.3f);
+  // Blends from the present pose into the clip. The clip that is already on just carries on, and gives false.
+  bool crossFade(std::string_view clip, float duration = 0.3f);
   void setSpeed(std::string_view clip, float speed);
 
   // Null before anything has played.

@@ -8,6 +8,9 @@
 
 namespace zul {
 
+inline constexpr float kDesignWidth = 480;
+inline constexpr float kDesignHeight = 320;
+
 // What every script of the game has at hand: the shared state, the design screen and the button debounce.
 class GameScript : public Script {
  public:

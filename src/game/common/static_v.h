@@ -50,6 +50,8 @@ struct StaticV {
   float energyAmount = 100;
   float maxHealthAmount = 100;
   float maxEnergyAmount = 100;
+  static constexpr float kWhaleHealth = 110;
+  static constexpr float kEelEnergy = 115;
   static constexpr float swordDamage = 20;
   static constexpr float mineDamage = 99;
 
@@ -113,8 +115,8 @@ struct StaticV {
   bool banned() const { return tempBan != 0 || fullBan != 0; }
   bool muted() const { return tempMute != 0 || fullMute != 0; }
   bool highTide() const { return tideStatus == kHighTide; }
-  float healthLimit() const { return perk == kWhale ? 110 : 100; }
-  float energyLimit() const { return perk == kEel ? 115 : 100; }
+  float healthLimit() const { return perk == kWhale ? kWhaleHealth : 100; }
+  float energyLimit() const { return perk == kEel ? kEelEnergy : 100; }
 };
 
 }  // namespace zul

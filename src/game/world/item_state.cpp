@@ -1,0 +1,56 @@
+#include "game/world/item_state.h"
+
+namespace zul {
+
+void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
+  if (other.tag == kPlayerTag && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = other;
+}
+
+void ItemState::setCarried(bool carried) {
+  actionStatus = carried ? kCarried : kFree;
+  for (const Ref<Collider>& part : collider) part->setEnabled(!carried);
+}
+
+void ItemState::HideStatus(int hideStatus) {
+  if (hideStatus != 0 && hideStatus != 1) return;
+  hidden = hideStatus == 1;
+  hideObject->setActive(!hidden);
+}
+
+void ItemState::beEaten(GameScript& script) {
+  if (!canEat) return;
+  canEat = false;
+  if (script.object().tag == kFoodTag) script.start(eat(&script));
+  tempOBJ = nullptr;
+}
+
+Routine ItemState::eat(GameScript* script) {
+  showQuarters(3);
+  co_await seconds(0.5);
+  showQuarters(2);
+  co_await seconds(0.5);
+  showQuarters(1);
+  script->start(grow(script));
+}
+
+// The tide is read once a stage, `growTime` at every wait: a touch of the wand shows at once.
+Routine ItemState::grow(GameScript* script) {
+  for (int stage = 1; stage <= 4; ++stage) {
+    const float slowness = script->staticV().highTide() ? 2 : 1;
+    for (int wait = 0; wait < 4; ++wait) co_await seconds(growTime * slowness);
+    showQuarters(stage);
+  }
+  canEat = true;
+  growTime = growTimeOrigional;
+}
+
+void ItemState::showQuarters(int quarters) {
+  constexpr std::array kSeaweedHeights = {-1.5f, -0.75f, -0.375f, 0.0f};
+  constexpr std::array kPelletHeights = {3.2f, 2.1f, 1.0f, 0.0f};
+  Vec3 position = hideObject->localPosition();
+  position.y = (pellets ? kPelletHeights : kSeaweedHeights)[quarters - 1];
+  hideObject->setLocalPosition(position);
+  hideObject->setLocalScale(Vec3(static_cast<float>(quarters) / 4));
+}
+
+}  // namespace zul

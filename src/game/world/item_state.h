@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "game/common/game_script.h"
+
+namespace zul {
+
+// What a world object is and does by itself, in a match and in the tutorial alike: it is free or carried, shown or
+// hidden, and if it is food it is eaten and grows back.
+struct ItemState {
+  enum ActionStatus : int { kFree, kCarried };
+
+  // The visible part.
+  Ref<SceneObject> hideObject;
+  // Off while the object is carried.
+  std::vector<Ref<Collider>> collider;
+  // The creature that last came into contact while the object was free.
+  Ref<SceneObject> tempOBJ;
+  // The craft partner, and the recipe slot that it selects; 0 for none.
+  Ref<SceneObject> tempOBJCombine;
+  int isCombineMix = 0;
+  int actionStatus = kFree;
+  bool hidden = false;
+  // This page has already counted for the local player.
+  bool pageRead = false;
+
+  bool canEat = false;
+  // Pellets shrink upwards, to the surface; other food shrinks into the floor.
+  bool pellets = false;
+  // One of the sixteen waits of a regrowth, and the value that it returns to afterwards.
+  float growTime = 1;
+  float growTimeOrigional = 1;
+
+  void rememberToucher(const SceneObject& self, SceneObject& other);
+  void setCarried(bool carried);
+  // 1 hides and 0 shows; any other value does nothing.
+  void HideStatus(int hideStatus);
+  // Starts the bites and the regrowth on `script`, which owns this state, if the food is edible.
+  void beEaten(GameScript& script);
+
+ private:
+  Routine eat(GameScript* script);
+  Routine grow(GameScript* script);
+  void showQuarters(int quarters);
+};
+
+}  // namespace zul

@@ -1,0 +1,46 @@
+#include "engine/audio/audio_source.h"
+#include "game/world/trigger_object.h"
+
+namespace zul {
+
+TriggerObject* TriggerObject::armedMine(const SceneObject& object) {
+  TriggerObject* mine = object.name == "Mine" ? object.get<TriggerObject>() : nullptr;
+  return mine && mine->effectActive ? mine : nullptr;
+}
+
+void TriggerObject::onEnable() {
+  if (objEffect2) objEffect2->setActive(false);
+}
+
+// The wait is the player's chance to swim clear. Any peer can send this for any object, but only a mine arms.
+Routine TriggerObject::mineActivate() {
+  if (!colliderSphere) co_return;
+  co_await seconds(2);
+  object().get<AudioSource>()->play();
+  co_await seconds(1.1f);
+  setMine();
+}
+
+void TriggerObject::setMine() {
+  if (!colliderSphere) return;
+  effectActive = true;
+  shapeMine(2.5f, 0.41f);
+}
+
+Routine TriggerObject::mineDeactivate() {
+  if (!colliderSphere) co_return;
+  effectActive = false;
+  co_await seconds(4);
+  effectActive = false;
+  objEffect2->setActive(false);
+  shapeMine(0.8f, 0.19f);
+}
+
+// The marker's z axis points up, out of the mine.
+void TriggerObject::shapeMine(float radius, float markerHeight) {
+  colliderSphere->setRadius(radius);
+  const Vec3 marker = objEffect->localPosition();
+  objEffect->setLocalPosition({marker.x, marker.y, markerHeight});
+}
+
+}  // namespace zul

@@ -1,0 +1,102 @@
+#include "support/test_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/content.h"
+#include "engine/core/text.h"
+
+namespace zul {
+namespace {
+
+// Longer than the longest debounce.
+constexpr double kSettlingTime = 0.35;
+
+Devices loggingTo(std::vector<std::string>& lines, Devices devices) {
+  devices.log = [&lines](std::string_view line) { lines.emplace_back(line); };
+  return devices;
+}
+
+}  // namespace
+
+TestGame::TestGame(TestWorld& home, Ip machine, Devices devices, const Settings& settings)
+    : world(home), ip(machine), engine(loggingTo(log, std::move(devices))) {
+  installContent(engine, settings);
+}
+
+void TestGame::open(std::string_view sceneName) {
+  engine.loadScene(sceneName);
+  world.step();
+  world.step();
+}
+
+void TestGame::touch(int finger, TouchPhase phase, Vec2 point) {
+  feed(TouchEvent{finger, phase, {point.x, engine.input().screenSize().y - point.y}});
+}
+
+void TestGame::press(Button button) {
+  feed(PadButtonEvent{button});
+  world.run(kSettlingTime);
+}
+
+void TestGame::tap(Vec2 point) {
+  constexpr int kTappingFinger = 9;
+  touch(kTappingFinger, TouchPhase::Began, point);
+  touch(kTappingFinger, TouchPhase::Ended, point);
+  world.run(kSettlingTime);
+}
+
+void TestGame::tap(std::string_view styleOrText) {
+  const DrawnControl* found = control(styleOrText);
+  ASSERT_TRUE(found) << "nothing on the screen is called \"" << styleOrText << '"';
+  tap(found->rect.centre());
+}
+
+void TestGame::type(std::string text) {
+  feed(TextEvent{std::move(text)});
+  world.run(kSettlingTime);
+}
+
+const DrawnControl* TestGame::control(std::string_view styleOrText) {
+  const auto& drawn = engine.gui().drawn();
+  const auto found = std::ranges::find_if(
+      drawn, [&](const DrawnControl& control) { return control.style == styleOrText || control.text == styleOrText; });
+  return found == drawn.end() ? nullptr : &*found;
+}
+
+bool TestGame::shows(std::string_view text) {
+  return std::ranges::any_of(engine.gui().drawn(),
+                             [&](const DrawnControl& control) { return contains(control.text, text); });
+}
+
+TestGame& TestWorld::addGame(Devices devices) {
+  const Ip ip = nextIp_++;
+  devices.randomSeed = seeds_.next();
+  if (!devices.sockets) devices.sockets = network.addMachine(ip);
+  return *games.emplace_back(std::make_unique<TestGame>(*this, ip, std::move(devices), settings));
+}
+
+void TestWorld::removeGame(const TestGame& game) {
+  std::erase_if(games, [&](const auto& candidate) { return candidate.get() == &game; });
+}
+
+void TestWorld::step() {
+  network.advance(frameTime);
+  if (beforeFrame) beforeFrame();
+  for (const auto& game : games) game->engine.frame(frameTime);
+}
+
+void TestWorld::run(double seconds) {
+  for (long frames = std::lround(seconds / frameTime); frames > 0; --frames) step();
+}
+
+bool TestWorld::runUntil(const std::function<bool()>& condition, double seconds) {
+  for (long frames = std::lround(seconds / frameTime); !condition(); --frames) {
+    if (frames <= 0) return false;
+    step();
+  }
+  return true;
+}
+
+}  // namespace zul
