@@ -10,7 +10,7 @@ struct WaterTint {
   Colour above{1};
   Colour level{1};
   Colour below{1};
-  // Added to the result, so that even black water shows silhouettes.
+  // No fog or background counts as darker than this, so that even black water shows silhouettes.
   Colour darkest{0};
 };
 

@@ -1,0 +1,14 @@
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+
+uniform mat4 toScreen;
+
+out vec2 texturePoint;
+out vec4 paint;
+
+void main() {
+  gl_Position = toScreen * vec4(position, 1.0);
+  texturePoint = uv;
+  paint = colour;
+}

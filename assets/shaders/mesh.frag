@@ -1,0 +1,73 @@
+in vec3 toEye;
+in vec3 worldNormal;
+in vec4 paint;
+in vec3 texturePoint;
+
+uniform sampler2D picture;
+uniform sampler2D projected;
+// Glow, gloss, rim, and 0 for a surface that only adds light.
+uniform vec4 surface;
+
+out vec4 result;
+
+#if SHADOW_TAPS
+in vec3 shadowPoint;
+uniform sampler2DShadow shadowMap;
+
+float sunShare() {
+#if SHADOW_TAPS == 1
+  float open = texture(shadowMap, shadowPoint);
+#else
+  vec3 a = vec3(0.9, 0.35, 0.0) / float(textureSize(shadowMap, 0).x);
+  vec3 b = vec3(-a.y, a.x, 0.0);
+  float open = (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b)) * 0.25;
+#endif
+  // Shadows thin out towards the edge of the map instead of ending there.
+  vec2 edge = abs(shadowPoint.xy - 0.5);
+  return mix(open, 1.0, clamp(max(edge.x, edge.y) * 10.0 - 4.0, 0.0, 1.0));
+}
+#else
+float sunShare() {
+  return 1.0;
+}
+#endif
+
+void main() {
+  vec4 base = vec4(paint.rgb, 1.0);
+#if TEXTURED
+  base *= mix(vec4(1.0), texture(picture, texturePoint.xy), texturePoint.z);
+#endif
+#if CUT_OUT
+  if (base.a < 0.5) discard;
+  base /= base.a;
+#endif
+
+  float squaredDistance = dot(toEye, toEye);
+  vec3 view = toEye * inversesqrt(squaredDistance);
+  vec3 normal = worldNormal * (inversesqrt(dot(worldNormal, worldNormal)) * (gl_FrontFacing ? 1.0 : -1.0));
+  float facing = dot(normal, view);
+  float sunAngle = dot(normal, towardsSun.xyz);
+  float unshaded = sunShare();
+
+  // A broad lit side with a soft edge reads as a cartoon; the slope that is left keeps it round.
+  float sun = (smoothstep(-0.15, 0.35, sunAngle) * 0.6 + max(sunAngle, 0.0) * 0.4) * unshaded;
+  vec3 light = ambient.rgb * (1.0 + normal.y * 0.12) + sunlight.rgb * sun;
+  light += lamp.rgb * ((0.6 + 0.4 * facing) / (1.0 + squaredDistance * 0.008));
+
+  float highlight = smoothstep(0.9, 0.96, 2.0 * sunAngle * facing - dot(view, towardsSun.xyz));
+  float outline = 1.0 - abs(facing);
+  vec3 sheen = sunlight.rgb * (highlight * surface.y * 1.6 * unshaded) +
+               (ambient.rgb + lamp.rgb) * vec3(0.6, 0.9, 1.0) * (outline * outline * outline * surface.z);
+#if PROJECTED
+  vec3 world = eye.xyz - toEye;
+  float reached = world.y < projectorPlace.y ? clamp(normal.y * 0.8 + 0.2, 0.0, 1.0) * (0.3 + 0.7 * unshaded) : 0.0;
+  sheen += texture(projected, world.xz * projectorPlace.x + projectorPlace.zw).rgb * projectorColour.rgb * reached;
+#endif
+  vec3 lit = mix(base.rgb * light + sheen * base.a, base.rgb, surface.x);
+
+  float seen = max(exp2(squaredDistance * fogCurve.x) * fogCurve.y + fogCurve.z, 0.0);
+  float cover = base.a * surface.w;
+  vec3 fog = waterColour(-view.y, fogAbove.rgb, fogLevel.rgb, fogBelow.rgb);
+  result = vec4(mix(fog * cover, lit, seen), cover) * paint.a;
+}

@@ -1,0 +1,77 @@
+#include "engine/render/gl/mesh_queue.h"
+
+#include <tuple>
+
+namespace zul {
+namespace {
+
+constexpr GLuint kFirstInstanceInput = 6;
+
+// Everything that a draw call fixes.
+auto callOf(const MeshQueue::Item& item) {
+  const Material& look = *item.material;
+  return std::tie(item.part, look.texture, item.flipped, look.blend, look.twoSided, look.glow, look.gloss, look.rim,
+                  look.tiling.x, look.tiling.y, look.offset.x, look.offset.y);
+}
+
+}  // namespace
+
+void MeshQueue::flush(Resources& resources, ShaderVariant variant, const Quality& quality) {
+  if (items_.empty()) return;
+  makeBatches();
+  fillBuffer(GL_ARRAY_BUFFER, buffer_, instances_, GL_STREAM_DRAW);
+  const bool projecting = variant.projected;
+  for (const Batch& batch : batches_) {
+    const Material& material = *batch.item->material;
+    variant.cutOut = material.texture && material.blend == Blend::CutOut;
+    variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr;
+    variant.projected = projecting && material.glow < 1;
+    resources.shaders.use(variant);
+    if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality);
+    drawBatch(batch, resources);
+  }
+  items_.clear();
+}
+
+void MeshQueue::makeBatches() {
+  sorted_.clear();
+  for (const Item& item : items_) sorted_.push_back(&item);
+  // Solid things may come in any order, so they are grouped first. See-through ones may not.
+  std::ranges::sort(sorted_, [&](const Item* a, const Item* b) {
+    if (order_ == Order::FarFirst) return std::tie(a->distance, b) > std::tie(b->distance, a);
+    const auto order = callOf(*a) <=> callOf(*b);
+    return std::is_eq(order) ? a->distance < b->distance : std::is_lt(order);
+  });
+
+  batches_.clear();
+  instances_.clear();
+  for (const Item* item : sorted_) {
+    if (batches_.empty() || callOf(*batches_.back().item) != callOf(*item)) {
+      batches_.push_back({item, instances_.size(), 0});
+    }
+    ++batches_.back().count;
+    instances_.push_back(item->instance);
+  }
+  if (order_ == Order::FarFirst) return;
+  std::ranges::sort(batches_, {}, [](const Batch& batch) { return std::tie(batch.item->distance, batch.item); });
+}
+
+void MeshQueue::drawBatch(const Batch& batch, Resources& resources) const {
+  const Material& material = *batch.item->material;
+  const GpuMesh::Part& part = *batch.item->part;
+  const Shaders& shaders = resources.shaders;
+  glUniform4f(shaders.uniform("tilingAndOffset"), material.tiling.x, material.tiling.y, material.offset.x,
+              material.offset.y);
+  glUniform4f(shaders.uniform("surface"), material.glow, material.gloss, material.rim,
+              material.blend == Blend::Additive ? 0 : 1);
+  setSwitch(GL_CULL_FACE, !material.twoSided);
+  glFrontFace(batch.item->flipped ? GL_CCW : GL_CW);
+  part.mesh->bind();
+  setInputs<Instance>(kFirstInstanceInput, {4, 4, 4, 4, 2}, batch.first, 1);
+  const auto indexCount = static_cast<GLsizei>(part.count);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, bufferOffset(part.first * sizeof(std::uint32_t)),
+                          batch.count);
+  resources.countDraw(indexCount / 3 * batch.count);
+}
+
+}  // namespace zul

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/gl/resources.h"
+#include "engine/render/quad_list.h"
+
+namespace zul {
+
+// Blends lists of quads over what is already drawn.
+class QuadPass {
+ public:
+  void draw(const QuadList& list, const Mat4& toScreen, Resources& resources, const Quality& quality);
+
+ private:
+  void reserveIndices(size_t quads);
+
+  GlVertexArray array_;
+  GlBuffer corners_;
+  GlBuffer indices_;
+  size_t indexedQuads_ = 0;
+};
+
+}  // namespace zul

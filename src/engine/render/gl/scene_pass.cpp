@@ -1,0 +1,102 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include "engine/engine.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace zul {
+namespace {
+
+Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) {
+  double cycles = 0;
+  if (renderer.animation) {
+    cycles = renderer.animation->progress();
+  } else if (material.swaySpeed != 0) {
+    cycles = now * material.swaySpeed + glm::dot(renderer.object().position(), Vec3(0.11f, 0, 0.07f));
+  } else {
+    return {};
+  }
+  return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
+}
+
+}  // namespace
+
+void ScenePass::draw(Engine& engine, const Camera& camera, const Surface& target, bool overBackdrop) {
+  const View view(camera, engine.graphics(), static_cast<float>(target.size.x) / static_cast<float>(target.size.y));
+  const Lighting lighting(engine, view);
+  const Quality& quality = view.quality;
+  fillBuffer(GL_UNIFORM_BUFFER, uniforms_, std::span(&lighting.uniforms, 1), GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+  queueMeshes(engine, view, lighting);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  if (lighting.shadows) drawShadows(quality);
+  target.bind();
+  if (lighting.projected) resources_.textures.bind(kProjectedUnit, lighting.projected, quality);
+  const ShaderVariant lit{.vertex = "mesh.vert",
+                          .fragment = "mesh.frag",
+                          .projected = lighting.projected != nullptr,
+                          .shadowTaps = lighting.shadows ? quality.shadowTaps : 0};
+  solids_.flush(resources_, lit, quality);
+
+  glDepthMask(GL_FALSE);
+  if (!overBackdrop) drawWater(waterColours(camera.background, engine.graphics().water));
+  glEnable(GL_BLEND);
+  seeThrough_.flush(resources_, {"mesh.vert", "mesh.frag"}, quality);
+  effectPass_.draw(effects_.build(engine, view), view.worldToScreen, resources_, quality);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::queueMeshes(Engine& engine, const View& view, const Lighting& lighting) {
+  const Frustum shadowBox(lighting.uniforms.worldToShadow);
+  engine.scene().forEachRunning<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.mesh) return;
+    const GpuMesh& mesh = meshes_.try_emplace(renderer.mesh, *renderer.mesh).first->second;
+    const SceneObject& object = renderer.object();
+    const Vec3 scale = object.scale();
+    const Sphere bounds{object.position() + object.rotation() * (mesh.bounds().centre * scale),
+                        mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+    const bool seen = view.shows(bounds);
+    const bool casts = lighting.shadows && renderer.castsShadow && shadowBox.touches(bounds);
+    if (!seen && !casts) return;
+
+    const bool mirrorImage = scale.x * scale.y * scale.z < 0;
+    MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
+    item.instance.placement = glm::transpose(object.matrix());
+    for (size_t i = 0; i < mesh.parts().size(); ++i) {
+      if (i < renderer.materials.size()) item.material = renderer.materials[i] ? renderer.materials[i] : &plain_;
+      item.part = &mesh.parts()[i];
+      if (item.part->count == 0) continue;
+      const bool solid = item.material->blend == Blend::Opaque || item.material->blend == Blend::CutOut;
+      item.instance.tint = {Vec3(item.material->colour), solid ? 1 : item.material->colour.a};
+      item.instance.sway = swayOf(renderer, *item.material, engine.clock().now);
+      item.flipped = mirrorImage;
+      if (casts && solid) casters_.add(item);
+      item.flipped = mirrorImage != view.mirrored;
+      if (seen) (solid ? solids_ : seeThrough_).add(item);
+    }
+  });
+}
+
+void ScenePass::drawShadows(const Quality& quality) {
+  if (!shadowMap_ || shadowMap_->size() != quality.shadowMapSize) shadowMap_.emplace(quality.shadowMapSize);
+  shadowMap_->surface().bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 2);
+  casters_.flush(resources_, {.vertex = "mesh.vert", .fragment = "caster.frag", .caster = true}, quality);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePass::drawWater(const std::array<Colour, 3>& colours) {
+  resources_.shaders.use({"water.vert", "water.frag"});
+  glUniform4fv(resources_.shaders.uniform("colours"), 3, &colours[0].r);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noInputs_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  resources_.countDraw(1);
+}
+
+}  // namespace zul

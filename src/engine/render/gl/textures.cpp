@@ -1,0 +1,62 @@
+#include "engine/render/gl/textures.h"
+
+#include "engine/core/text.h"
+
+namespace zul {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+
+void multiplyAlphaIn(Image& image) {
+  std::uint8_t* const end = image.bytes.data() + image.bytes.size();
+  for (std::uint8_t* pixel = image.bytes.data(); pixel != end; pixel += 4) {
+    const int alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
+  }
+}
+
+}  // namespace
+
+Textures::Textures(std::filesystem::path assetFolder, Log log)
+    : assetFolder_(std::move(assetFolder)),
+      log_(std::move(log)),
+      white_([] { return paintImage(1, 1, [](Vec2) { return Colour(1); }); }),
+      hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")) {}
+
+void Textures::bind(TextureUnit unit, const Texture* texture, const Quality& quality) {
+  if (!texture) texture = &white_;
+  Entry& entry = entries_[texture];
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+  if (std::exchange(entry.revision, texture->revision()) != texture->revision()) upload(*texture);
+  if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality);
+}
+
+void Textures::upload(const Texture& texture) const {
+  std::optional<Image> image = texture.pixels(assetFolder_);
+  if (!image) {
+    if (!texture.pictureName().empty()) log_("The picture " + texture.pictureName() + " is missing");
+    image.emplace(1, 1);
+  }
+  multiplyAlphaIn(*image);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image->bytes.data());
+  if (texture.sampling().shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Textures::setFilter(Sampling sampling, const Quality& quality) const {
+  const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint enlarged = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint reduced = quality.blendsSizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.shrinks ? reduced : enlarged);
+  // It is the tiled floors that are seen at a slant. Drivers smooth a blocky texture when this is on.
+  if (hasAnisotropy_ && sampling.repeats && sampling.smooth) {
+    glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, quality.anisotropy);
+  }
+}
+
+}  // namespace zul

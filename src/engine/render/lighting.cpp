@@ -1,0 +1,68 @@
+#include "engine/render/lighting.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/engine.h"
+#include "engine/render/lights.h"
+
+namespace zul {
+namespace {
+
+// Ambient light and sun together, on a surface that faces the sun by day.
+constexpr float kFullLight = 1.08f;
+constexpr float kDaylight = 0.5f;
+constexpr float kShadowDepth = 60;
+
+// A box around the ground ahead of the camera, moved in whole texels so that shadow edges keep still.
+Mat4 shadowMatrix(const View& view, Vec3 towardsSun) {
+  const float reach = view.quality.shadowReach;
+  const Quat toSunSpace = glm::conjugate(lookRotation(-towardsSun));
+  const float texel = 2 * reach / static_cast<float>(view.quality.shadowMapSize);
+  const Vec3 centre = glm::round(toSunSpace * (view.eye + view.forward * reach * 0.6f) / texel) * texel;
+  const Mat4 box = glm::orthoLH_NO(-reach, reach, -reach, reach, -kShadowDepth, kShadowDepth + reach);
+  return glm::translate(box, -centre) * glm::mat4_cast(toSunSpace);
+}
+
+}  // namespace
+
+Lighting::Lighting(Engine& engine, const View& view) {
+  const Graphics& graphics = engine.graphics();
+  Vec3 towardsSun = glm::normalize(view.up - view.forward * 0.9f - view.right * 0.45f);
+  Colour sunColour{1};
+  engine.scene().forEachRunning<Sun>([&](const Sun& sun) {
+    towardsSun = -sun.object().forward();
+    sunColour = sun.colour;
+    shadows = sun.shadows;
+  });
+
+  const float brightness = glm::dot(Vec3(graphics.ambientLight), Vec3(0.3f, 0.55f, 0.15f));
+  const float day = std::min(brightness / kDaylight, 1.0f);
+  const float sunStrength = std::max(kFullLight - brightness, 0.25f) * day * day;
+  uniforms = {
+      .worldToScreen = view.worldToScreen,
+      .screenToRay = glm::inverse(glm::translate(view.worldToScreen, view.eye)),
+      .worldToShadow = shadowMatrix(view, towardsSun),
+      .eye = {view.eye, 1},
+      .towardsSun = {towardsSun, 0},
+      .sunlight = sunColour * sunStrength,
+      .ambient = graphics.ambientLight,
+      .lamp = Colour(0.75f, 0.9f, 1, 0) * (1 - day),
+      .fog = waterColours(graphics.fogColour, graphics.water),
+      .fogCurve = {view.fogCurve, 0},
+  };
+
+  engine.scene().forEachRunning<Projector>([&](const Projector& projector) {
+    if (!projector.material) return;
+    const Material& material = *projector.material;
+    projected = material.texture;
+    uniforms.projectorColour = material.colour * (material.colour.a * day * day);
+    uniforms.projectorPlace = {1 / projector.size, projector.object().position().y, material.offset};
+  });
+}
+
+std::array<Colour, 3> waterColours(Colour colour, const WaterTint& water) {
+  const auto seen = [&](Colour tint) { return glm::max(colour * tint, water.darkest * tint); };
+  return {seen(water.above), seen(water.level), seen(water.below)};
+}
+
+}  // namespace zul

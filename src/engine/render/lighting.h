@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/view.h"
+
+namespace zul {
+
+class Texture;
+
+// Mirrors the block in frame.glsl.
+struct FrameUniforms {
+  Mat4 worldToScreen;
+  Mat4 screenToRay;
+  Mat4 worldToShadow;
+  Vec4 eye;
+  Vec4 towardsSun;
+  Colour sunlight;
+  Colour ambient;
+  Colour lamp;
+  std::array<Colour, 3> fog;
+  Vec4 fogCurve;
+  Colour projectorColour;
+  Vec4 projectorPlace;
+};
+
+// The light of one frame, worked out from the scene's sun, projector and atmosphere.
+struct Lighting {
+  Lighting(Engine& engine, const View& view);
+
+  FrameUniforms uniforms;
+  bool shadows = false;
+  // Null when no projector runs.
+  const Texture* projected = nullptr;
+};
+
+// How a fog or background colour looks above, level and below.
+std::array<Colour, 3> waterColours(Colour colour, const WaterTint& water);
+
+}  // namespace zul

@@ -1,0 +1,53 @@
+#include "engine/render/view.h"
+
+#include <numbers>
+
+namespace zul {
+namespace {
+
+// At this distance times density, 2% of a thing still shows.
+constexpr float kFogDepth = 2;
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& worldToScreen) {
+  const Mat4 rows = glm::transpose(worldToScreen);
+  for (int i = 0; i < 6; ++i) {
+    const Vec4 plane = rows[3] + (i % 2 ? rows[i / 2] : -rows[i / 2]);
+    planes_[i] = plane / glm::length(Vec3(plane));
+  }
+}
+
+bool Frustum::touches(const Sphere& sphere) const {
+  return std::ranges::all_of(
+      planes_, [&](const Vec4& plane) { return glm::dot(Vec3(plane), sphere.centre) + plane.w > -sphere.radius; });
+}
+
+View::View(const Camera& camera, const Graphics& graphics, float aspect)
+    : quality(qualityOf(graphics)),
+      worldToScreen(camera.worldToScreen(aspect)),
+      frustum(worldToScreen),
+      eye(camera.object().position()),
+      right(camera.object().rotation() * (camera.mirrored ? -kRight : kRight)),
+      up(camera.object().rotation() * kUp),
+      forward(camera.object().forward()),
+      mirrored(camera.mirrored),
+      range(std::numeric_limits<float>::max()),
+      smallestRadius(quality.smallestThing * std::tan(glm::radians(camera.fieldOfView / 2))) {
+  if (graphics.fogDensity <= 0) return;
+  range = std::min(camera.farClip, kFogDepth / graphics.fogDensity);
+  const float exponent = -graphics.fogDensity * graphics.fogDensity * std::numbers::log2e_v<float>;
+  const float atRange = std::min(std::exp2(range * range * exponent), 0.999f);
+  fogCurve = {exponent, 1 / (1 - atRange), -atRange / (1 - atRange)};
+}
+
+bool View::shows(const Sphere& sphere) const {
+  const float distance = glm::distance(sphere.centre, eye);
+  return distance - sphere.radius < range && sphere.radius >= distance * smallestRadius && frustum.touches(sphere);
+}
+
+float View::clearness(Vec3 point) const {
+  return std::max(std::exp2(glm::dot(point - eye, point - eye) * fogCurve.x) * fogCurve.y + fogCurve.z, 0.0f);
+}
+
+}  // namespace zul

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+
+namespace zul {
+
+struct Sphere {
+  Vec3 centre;
+  float radius = 0;
+};
+
+// The part of the world that a matrix brings onto the screen.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& worldToScreen);
+
+  bool touches(const Sphere& sphere) const;
+
+ private:
+  std::array<Vec4, 6> planes_;
+};
+
+// What one camera can see in one frame.
+struct View {
+  View(const Camera& camera, const Graphics& graphics, float aspect);
+
+  // False for what is off the screen, lost in the fog or too small to matter.
+  bool shows(const Sphere& sphere) const;
+  // How much of a thing at that place shows through the fog, 0..1.
+  float clearness(Vec3 point) const;
+
+  const Quality& quality;
+  Mat4 worldToScreen;
+  Frustum frustum;
+  Vec3 eye;
+  // The screen's axes in the world.
+  Vec3 right;
+  Vec3 up;
+  Vec3 forward;
+  bool mirrored;
+  // Nothing shows beyond this distance.
+  float range;
+  // Clearness at distance d is exp2(d * d * x) * y + z, which comes to 0 at `range`, so that nothing pops in.
+  Vec3 fogCurve{0, 1, 0};
+  // The radius, at distance 1, of the smallest thing that is drawn.
+  float smallestRadius;
+};
+
+}  // namespace zul
