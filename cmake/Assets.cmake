@@ -27,4 +27,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sounds.stamp
   DEPENDS zul_bake_sounds)
 list(APPEND asset_files ${CMAKE_BINARY_DIR}/sounds.stamp)
 
+file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/shaders/*)
+foreach(shader IN LISTS shaders)
+  configure_file(assets/${shader} ${ZUL_ASSET_FOLDER}/${shader} COPYONLY)
+endforeach()
+
 add_custom_target(zul_assets ALL DEPENDS ${asset_files})

@@ -1,6 +1,8 @@
 #include "engine/render/effect_quads.h"
 
 #include "engine/engine.h"
+#include "engine/gui/text_layout.h"
+#include "engine/render/lighting.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/trail.h"
 
@@ -11,7 +13,15 @@ namespace {
 constexpr float kGoneWithin = 1;
 constexpr float kWholeBeyond = 2.5f;
 
-Colour shade(const Material& material, Colour colour, Vec3 place, const View& view) {
+// Labels are set in the nearest of a few sizes, which keeps them sharp without filling the font's atlas.
+constexpr std::array kLabelSizes{10, 14, 20, 28, 40, 56};
+constexpr float kSmallestLabelPixels = 4;
+
+Colour outlineFor(Colour text) {
+  return rgb(brightness(text) < 0.3f ? 0xF2FDFF : 0x0B2E4F);
+}
+
+Colour shade(const Material& material, Colour colour, Vec3 place, const CameraView& view) {
   colour *= material.colour;
   colour.a *= view.clearness(place) * glm::smoothstep(kGoneWithin, kWholeBeyond, glm::distance(place, view.eye));
   return {Vec3(colour) * colour.a, material.blend == Blend::Additive ? 0 : colour.a};
@@ -30,7 +40,7 @@ std::vector<Effect*> byTexture(const Scene& scene, const MaterialOf& materialOf)
 
 }  // namespace
 
-const QuadList& EffectQuads::build(Engine& engine, const View& view) {
+const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   quads_.clear();
   const Scene& scene = engine.scene();
   const double now = engine.clock().now;
@@ -38,17 +48,19 @@ const QuadList& EffectQuads::build(Engine& engine, const View& view) {
   for (Particles* particles : byTexture<Particles>(scene, [](Particles& each) { return each.style.material; })) {
     addParticles(*particles, view, now);
   }
-  scene.forEachRunning<TextMesh>([&](const TextMesh& label) { addLabel(label, view); });
+  if (Font* font = engine.devices().font.get()) {
+    scene.forEachRunning<TextMesh>([&](const TextMesh& label) { addLabel(label, view, *font); });
+  }
   return quads_;
 }
 
-void EffectQuads::addTrail(Trail& trail, const View& view, double now) {
+void EffectQuads::addTrail(Trail& trail, const CameraView& view, double now) {
   const std::deque<Trail::Point>& points = trail.follow(now);
   const float length = points.front().distance - points.back().distance;
   if (length < 0.01f || !view.shows({points.front().position, length + trail.width})) return;
 
   const Material& material = *trail.material;
-  QuadList::Quad quad;
+  QuadList::Corners quad;
   Vec3 side = view.up;
   for (size_t i = 0; i < points.size(); ++i) {
     const Trail::Point& point = points[i];
@@ -62,11 +74,11 @@ void EffectQuads::addTrail(Trail& trail, const View& view, double now) {
     const Vec3 half = side * (lerp(trail.width, trail.endWidth, spent) / 2);
     const float u = point.distance / trail.width * material.tiling.x + material.offset.x;
     quad = {{quad[1], {point.position + half, {u, 0}, colour}, {point.position - half, {u, 1}, colour}, quad[2]}};
-    if (i) quads_.add(material.texture, quad);
+    if (i) quads_.add({material.texture}, quad);
   }
 }
 
-void EffectQuads::addParticles(Particles& particles, const View& view, double now) {
+void EffectQuads::addParticles(Particles& particles, const CameraView& view, double now) {
   if (!view.shows({particles.object().position(), particles.reach()})) return;
   sprites_.clear();
   particles.collect(now, view.quality.particleShare, sprites_);
@@ -77,11 +89,30 @@ void EffectQuads::addParticles(Particles& particles, const View& view, double no
     const float angle = glm::radians(sprite.degrees);
     const Vec3 across = (view.right * std::cos(angle) + view.up * std::sin(angle)) * sprite.size;
     const Vec3 down = (view.right * std::sin(angle) - view.up * std::cos(angle)) * sprite.size;
-    quads_.add(material.texture, sprite.position - (across + down) / 2.0f, across, down, {0, 0, 1, 1},
+    quads_.add({material.texture}, sprite.position - (across + down) / 2.0f, across, down, {0, 0, 1, 1},
                shade(material, sprite.colour, sprite.position, view));
   }
 }
 
-void EffectQuads::addLabel(const TextMesh&, const View&) {}
+void EffectQuads::addLabel(const TextMesh& label, const CameraView& view, Font& font) {
+  const SceneObject& object = label.object();
+  const Vec3 centre = object.position();
+  const float height = label.lineHeight * object.scale().y / TextLayout::kLineHeight;
+  const float pixels = height * view.pixelsPerUnit / glm::distance(centre, view.eye);
+  if (pixels < kSmallestLabelPixels || !view.shows({centre, height * static_cast<float>(label.text.size())})) return;
+
+  const int size = *std::lower_bound(kLabelSizes.begin(), kLabelSizes.end() - 1, pixels);
+  const Colour colour = label.material ? label.material->colour : Colour(1);
+  glyphs_.clear();
+  TextLayout(&font, label.text, size, std::numeric_limits<float>::max())
+      .addQuads({}, {colour, outlineFor(colour)}, glyphs_);
+
+  const float unit = height / static_cast<float>(size);
+  const bool seenFromFront = glm::dot(object.forward(), view.eye - centre) > 0;
+  const Vec3 across = object.rotation() * kRight * (seenFromFront != view.mirrored ? -unit : unit);
+  const Vec3 down = object.rotation() * kUp * -unit;
+  const float opacity = std::min(view.clearness(centre) * 2, 1.0f) * std::min(pixels / kSmallestLabelPixels - 1, 1.0f);
+  for (const Quad& glyph : glyphs_) quads_.add(glyph, centre, across, down, opacity);
+}
 
 }  // namespace zul

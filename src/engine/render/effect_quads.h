@@ -2,10 +2,11 @@
 
 #include "engine/render/particles.h"
 #include "engine/render/quad_list.h"
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 namespace zul {
 
+class Font;
 class TextMesh;
 class Trail;
 
@@ -13,14 +14,15 @@ class Trail;
 class EffectQuads {
  public:
   // Valid until the next call.
-  const QuadList& build(Engine& engine, const View& view);
+  const QuadList& build(Engine& engine, const CameraView& view);
 
  private:
-  void addTrail(Trail& trail, const View& view, double now);
-  void addParticles(Particles& particles, const View& view, double now);
-  void addLabel(const TextMesh& label, const View& view);
+  void addTrail(Trail& trail, const CameraView& view, double now);
+  void addParticles(Particles& particles, const CameraView& view, double now);
+  void addLabel(const TextMesh& label, const CameraView& view, Font& font);
 
   QuadList quads_;
+  std::vector<Quad> glyphs_;
   std::vector<Particles::Sprite> sprites_;
 };
 

@@ -14,7 +14,7 @@ constexpr float kDaylight = 0.5f;
 constexpr float kShadowDepth = 60;
 
 // A box around the ground ahead of the camera, moved in whole texels so that shadow edges keep still.
-Mat4 shadowMatrix(const View& view, Vec3 towardsSun) {
+Mat4 shadowMatrix(const CameraView& view, Vec3 towardsSun) {
   const float reach = view.quality.shadowReach;
   const Quat toSunSpace = glm::conjugate(lookRotation(-towardsSun));
   const float texel = 2 * reach / static_cast<float>(view.quality.shadowMapSize);
@@ -25,7 +25,7 @@ Mat4 shadowMatrix(const View& view, Vec3 towardsSun) {
 
 }  // namespace
 
-Lighting::Lighting(Engine& engine, const View& view) {
+Lighting::Lighting(Engine& engine, const CameraView& view) {
   const Graphics& graphics = engine.graphics();
   Vec3 towardsSun = glm::normalize(view.up - view.forward * 0.9f - view.right * 0.45f);
   Colour sunColour{1};
@@ -35,9 +35,9 @@ Lighting::Lighting(Engine& engine, const View& view) {
     shadows = sun.shadows;
   });
 
-  const float brightness = glm::dot(Vec3(graphics.ambientLight), Vec3(0.3f, 0.55f, 0.15f));
-  const float day = std::min(brightness / kDaylight, 1.0f);
-  const float sunStrength = std::max(kFullLight - brightness, 0.25f) * day * day;
+  const float ambient = brightness(graphics.ambientLight);
+  const float day = std::min(ambient / kDaylight, 1.0f);
+  const float sunStrength = std::max(kFullLight - ambient, 0.25f) * day * day;
   uniforms = {
       .worldToScreen = view.worldToScreen,
       .screenToRay = glm::inverse(glm::translate(view.worldToScreen, view.eye)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 namespace zul {
 
@@ -24,13 +24,17 @@ struct FrameUniforms {
 
 // The light of one frame, worked out from the scene's sun, projector and atmosphere.
 struct Lighting {
-  Lighting(Engine& engine, const View& view);
+  Lighting(Engine& engine, const CameraView& view);
 
   FrameUniforms uniforms;
   bool shadows = false;
   // Null when no projector runs.
   const Texture* projected = nullptr;
 };
+
+inline float brightness(Colour colour) {
+  return glm::dot(Vec3(colour), Vec3(0.3f, 0.55f, 0.15f));
+}
 
 // How a fog or background colour looks above, level and below.
 std::array<Colour, 3> waterColours(Colour colour, const WaterTint& water);

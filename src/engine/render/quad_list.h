@@ -3,13 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/gui/draw_list.h"
 
 namespace zul {
 
-class Texture;
-
-// Unlit textured quads in drawing order: the GUI, trails, particles and labels. Neighbours with the same texture
+// Unlit textured quads in drawing order: the GUI, trails, particles and labels. Neighbours with the same source
 // become one draw call.
 struct QuadList {
   struct Corner {
@@ -18,38 +16,28 @@ struct QuadList {
     // With alpha multiplied in, so an alpha of 0 adds light without covering anything.
     Colour colour;
   };
-  // Clockwise from the top left.
-  using Quad = std::array<Corner, 4>;
+  // In order round the quad.
+  using Corners = std::array<Corner, 4>;
+  // A texture, the font's atlas, or with neither plain white.
+  struct Source {
+    const Texture* texture = nullptr;
+    bool glyphs = false;
+
+    bool operator==(const Source&) const = default;
+  };
   struct Run {
-    // Null is plain white.
-    const Texture* texture;
+    Source source;
     int quads;
   };
 
-  std::vector<Quad> quads;
+  std::vector<Corners> quads;
   std::vector<Run> runs;
 
-  void add(const Texture* texture, const Quad& quad) {
-    if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, 0});
-    ++runs.back().quads;
-    quads.push_back(quad);
-  }
-
-  void add(const Texture* texture, Vec3 topLeft, Vec3 across, Vec3 down, const Rect& uv, Colour colour) {
-    add(texture, {{{topLeft, {uv.x, uv.y}, colour},
-                   {topLeft + across, {uv.x + uv.width, uv.y}, colour},
-                   {topLeft + across + down, {uv.x + uv.width, uv.y + uv.height}, colour},
-                   {topLeft + down, {uv.x, uv.y + uv.height}, colour}}});
-  }
-
-  void clear() {
-    quads.clear();
-    runs.clear();
-  }
+  void add(Source source, const Corners& corners);
+  void add(Source source, Vec3 topLeft, Vec3 across, Vec3 down, const Rect& uv, Colour colour);
+  // Lays a flat quad into the plane in which a pixel measures `across` by `down`.
+  void add(const Quad& quad, Vec3 origin, Vec3 across, Vec3 down, float opacity);
+  void clear();
 };
-
-inline Colour premultiplied(Colour colour) {
-  return {Vec3(colour) * colour.a, colour.a};
-}
 
 }  // namespace zul

@@ -3,7 +3,7 @@
 namespace zul {
 namespace {
 
-Sphere boundsOf(const std::vector<Vertex>& vertices) {
+BoundingSphere boundsOf(const std::vector<Vertex>& vertices) {
   if (vertices.empty()) return {};
   Vec3 low = vertices.front().position;
   Vec3 high = low;
@@ -11,7 +11,7 @@ Sphere boundsOf(const std::vector<Vertex>& vertices) {
     low = glm::min(low, vertex.position);
     high = glm::max(high, vertex.position);
   }
-  Sphere bounds{(low + high) / 2.0f};
+  BoundingSphere bounds{(low + high) / 2.0f};
   for (const Vertex& vertex : vertices) {
     const float sway = std::sqrt(glm::dot(vertex.swaySin, vertex.swaySin) + glm::dot(vertex.swayCos, vertex.swayCos));
     bounds.radius = std::max(bounds.radius, glm::distance(vertex.position, bounds.centre) + sway);

@@ -2,7 +2,7 @@
 
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/mesh.h"
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 namespace zul {
 
@@ -19,14 +19,14 @@ class GpuMesh {
   explicit GpuMesh(const Mesh& recipe);
 
   void bind() const { glBindVertexArray(array_); }
-  const Sphere& bounds() const { return bounds_; }
+  const BoundingSphere& bounds() const { return bounds_; }
   const std::vector<Part>& parts() const { return parts_; }
 
  private:
   GlVertexArray array_;
   GlBuffer vertices_;
   GlBuffer indices_;
-  Sphere bounds_;
+  BoundingSphere bounds_;
   std::vector<Part> parts_;
 };
 

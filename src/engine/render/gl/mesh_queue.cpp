@@ -16,7 +16,7 @@ auto callOf(const MeshQueue::Item& item) {
 
 }  // namespace
 
-void MeshQueue::flush(Resources& resources, ShaderVariant variant, const Quality& quality) {
+void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const QualityLevel& quality) {
   if (items_.empty()) return;
   makeBatches();
   fillBuffer(GL_ARRAY_BUFFER, buffer_, instances_, GL_STREAM_DRAW);
@@ -56,7 +56,7 @@ void MeshQueue::makeBatches() {
   std::ranges::sort(batches_, {}, [](const Batch& batch) { return std::tie(batch.item->distance, batch.item); });
 }
 
-void MeshQueue::drawBatch(const Batch& batch, Resources& resources) const {
+void MeshQueue::drawBatch(const Batch& batch, GpuResources& resources) const {
   const Material& material = *batch.item->material;
   const GpuMesh::Part& part = *batch.item->part;
   const Shaders& shaders = resources.shaders;

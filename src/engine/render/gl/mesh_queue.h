@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/gpu_mesh.h"
-#include "engine/render/gl/resources.h"
+#include "engine/render/gl/gpu_resources.h"
 #include "engine/render/material.h"
 
 namespace zul {
@@ -30,7 +30,7 @@ class MeshQueue {
 
   void add(const Item& item) { items_.push_back(item); }
   // Draws and forgets everything added. `variant` says what the pass needs; each material adds its own needs.
-  void flush(Resources& resources, ShaderVariant variant, const Quality& quality);
+  void flush(GpuResources& resources, ShaderVariant variant, const QualityLevel& quality);
 
  private:
   struct Batch {
@@ -40,7 +40,7 @@ class MeshQueue {
   };
 
   void makeBatches();
-  void drawBatch(const Batch& batch, Resources& resources) const;
+  void drawBatch(const Batch& batch, GpuResources& resources) const;
 
   Order order_;
   std::vector<Item> items_;

@@ -2,7 +2,7 @@
 
 namespace zul {
 
-void QuadPass::draw(const QuadList& list, const Mat4& toScreen, Resources& resources, const Quality& quality) {
+void QuadPass::draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality) {
   if (list.quads.empty()) return;
   glBindVertexArray(array_);
   reserveIndices(list.quads.size());
@@ -15,7 +15,11 @@ void QuadPass::draw(const QuadList& list, const Mat4& toScreen, Resources& resou
 
   size_t firstQuad = 0;
   for (const QuadList::Run& run : list.runs) {
-    resources.textures.bind(kPictureUnit, run.texture, quality);
+    if (run.source.glyphs) {
+      resources.textures.bindGlyphs(resources.font->atlas());
+    } else {
+      resources.textures.bind(kPictureUnit, run.source.texture, quality);
+    }
     glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, bufferOffset(firstQuad * 6 * sizeof(GLuint)));
     resources.countDraw(run.quads * 2);
     firstQuad += run.quads;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/gl/resources.h"
+#include "engine/render/gl/gpu_resources.h"
 #include "engine/render/quad_list.h"
 
 namespace zul {
@@ -8,7 +8,7 @@ namespace zul {
 // Blends lists of quads over what is already drawn.
 class QuadPass {
  public:
-  void draw(const QuadList& list, const Mat4& toScreen, Resources& resources, const Quality& quality);
+  void draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality);
 
  private:
   void reserveIndices(size_t quads);

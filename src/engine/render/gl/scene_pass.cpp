@@ -20,10 +20,10 @@ Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) 
 
 }  // namespace
 
-void ScenePass::draw(Engine& engine, const Camera& camera, const Surface& target, bool overBackdrop) {
-  const View view(camera, engine.graphics(), static_cast<float>(target.size.x) / static_cast<float>(target.size.y));
+void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop) {
+  const CameraView view(camera, engine.graphics(), target.size);
   const Lighting lighting(engine, view);
-  const Quality& quality = view.quality;
+  const QualityLevel& quality = view.quality;
   fillBuffer(GL_UNIFORM_BUFFER, uniforms_, std::span(&lighting.uniforms, 1), GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
   queueMeshes(engine, view, lighting);
@@ -49,14 +49,14 @@ void ScenePass::draw(Engine& engine, const Camera& camera, const Surface& target
   glDisable(GL_DEPTH_TEST);
 }
 
-void ScenePass::queueMeshes(Engine& engine, const View& view, const Lighting& lighting) {
+void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting) {
   const Frustum shadowBox(lighting.uniforms.worldToShadow);
   engine.scene().forEachRunning<MeshRenderer>([&](const MeshRenderer& renderer) {
     if (!renderer.mesh) return;
     const GpuMesh& mesh = meshes_.try_emplace(renderer.mesh, *renderer.mesh).first->second;
     const SceneObject& object = renderer.object();
     const Vec3 scale = object.scale();
-    const Sphere bounds{object.position() + object.rotation() * (mesh.bounds().centre * scale),
+    const BoundingSphere bounds{object.position() + object.rotation() * (mesh.bounds().centre * scale),
                         mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
     const bool seen = view.shows(bounds);
     const bool casts = lighting.shadows && renderer.castsShadow && shadowBox.touches(bounds);
@@ -80,9 +80,9 @@ void ScenePass::queueMeshes(Engine& engine, const View& view, const Lighting& li
   });
 }
 
-void ScenePass::drawShadows(const Quality& quality) {
+void ScenePass::drawShadows(const QualityLevel& quality) {
   if (!shadowMap_ || shadowMap_->size() != quality.shadowMapSize) shadowMap_.emplace(quality.shadowMapSize);
-  shadowMap_->surface().bind();
+  shadowMap_->area().bind();
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);

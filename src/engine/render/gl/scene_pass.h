@@ -16,17 +16,17 @@ class MeshRenderer;
 // Draws what a camera sees: shadows, solid meshes, the open water behind them, see-through meshes and effects.
 class ScenePass {
  public:
-  explicit ScenePass(Resources& resources) : resources_(resources) {}
+  explicit ScenePass(GpuResources& resources) : resources_(resources) {}
 
   // `target` has a cleared depth buffer. Over a backdrop, the camera's background is left out.
-  void draw(Engine& engine, const Camera& camera, const Surface& target, bool overBackdrop);
+  void draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop);
 
  private:
-  void queueMeshes(Engine& engine, const View& view, const Lighting& lighting);
-  void drawShadows(const Quality& quality);
+  void queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting);
+  void drawShadows(const QualityLevel& quality);
   void drawWater(const std::array<Colour, 3>& colours);
 
-  Resources& resources_;
+  GpuResources& resources_;
   const Material plain_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   MeshQueue casters_{MeshQueue::Order::NearFirst};

@@ -13,12 +13,12 @@ void attach(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, in
 
 }  // namespace
 
-void Surface::bind() const {
+void DrawArea::bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(corner.x, corner.y, size.x, size.y);
 }
 
-void Surface::copyTo(const Surface& other) const {
+void DrawArea::copyTo(const DrawArea& other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
   const glm::ivec2 end = corner + size;
@@ -36,10 +36,10 @@ SceneTarget::SceneTarget(glm::ivec2 size, int samples) : size_(size), samples_(s
   attach(GL_COLOR_ATTACHMENT0, merged_, GL_RGBA8, size, 0);
 }
 
-void SceneTarget::copyTo(const Surface& screen) const {
-  if (!samples_) return surface().copyTo(screen);
-  const Surface merged{mergedFramebuffer_, {}, size_};
-  surface().copyTo(merged);
+void SceneTarget::copyTo(const DrawArea& screen) const {
+  if (!samples_) return area().copyTo(screen);
+  const DrawArea merged{mergedFramebuffer_, {}, size_};
+  area().copyTo(merged);
   merged.copyTo(screen);
 }
 

@@ -6,13 +6,13 @@
 namespace zul {
 
 // A rectangle of pixels in a framebuffer, from its bottom left.
-struct Surface {
+struct DrawArea {
   GLuint framebuffer = 0;
   glm::ivec2 corner{0};
   glm::ivec2 size{0};
 
   void bind() const;
-  void copyTo(const Surface& other) const;
+  void copyTo(const DrawArea& other) const;
 };
 
 // Where the scene is drawn when its size or samples differ from the window's.
@@ -21,8 +21,8 @@ class SceneTarget {
   SceneTarget(glm::ivec2 size, int samples);
 
   bool fits(glm::ivec2 size, int samples) const { return size == size_ && samples == samples_; }
-  Surface surface() const { return {framebuffer_, {}, size_}; }
-  void copyTo(const Surface& screen) const;
+  DrawArea area() const { return {framebuffer_, {}, size_}; }
+  void copyTo(const DrawArea& screen) const;
 
  private:
   glm::ivec2 size_;
@@ -41,7 +41,7 @@ class ShadowMap {
   explicit ShadowMap(int size);
 
   int size() const { return size_; }
-  Surface surface() const { return {framebuffer_, {}, glm::ivec2(size_)}; }
+  DrawArea area() const { return {framebuffer_, {}, glm::ivec2(size_)}; }
 
  private:
   int size_;

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "engine/render/camera.h"
-#include "engine/render/quality.h"
+#include "engine/render/quality_level.h"
 
 namespace zul {
 
-struct Sphere {
+struct BoundingSphere {
   Vec3 centre;
   float radius = 0;
 };
@@ -17,22 +17,22 @@ class Frustum {
  public:
   explicit Frustum(const Mat4& worldToScreen);
 
-  bool touches(const Sphere& sphere) const;
+  bool touches(const BoundingSphere& sphere) const;
 
  private:
   std::array<Vec4, 6> planes_;
 };
 
 // What one camera can see in one frame.
-struct View {
-  View(const Camera& camera, const Graphics& graphics, float aspect);
+struct CameraView {
+  CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixels);
 
   // False for what is off the screen, lost in the fog or too small to matter.
-  bool shows(const Sphere& sphere) const;
+  bool shows(const BoundingSphere& sphere) const;
   // How much of a thing at that place shows through the fog, 0..1.
   float clearness(Vec3 point) const;
 
-  const Quality& quality;
+  const QualityLevel& quality;
   Mat4 worldToScreen;
   Frustum frustum;
   Vec3 eye;
@@ -47,6 +47,8 @@ struct View {
   Vec3 fogCurve{0, 1, 0};
   // The radius, at distance 1, of the smallest thing that is drawn.
   float smallestRadius;
+  // How many pixels one unit covers at distance 1.
+  float pixelsPerUnit;
 };
 
 }  // namespace zul

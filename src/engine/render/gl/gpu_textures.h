@@ -2,36 +2,39 @@
 
 #include <unordered_map>
 
+#include "engine/gui/font.h"
 #include "engine/render/gl/shaders.h"
-#include "engine/render/quality.h"
+#include "engine/render/quality_level.h"
 #include "engine/render/texture.h"
 
 namespace zul {
 
 // The textures on the graphics card, each sent there when it is first drawn. Their alpha is multiplied in, so that
 // transparent pixels never bleed into their neighbours.
-class Textures {
+class GpuTextures {
  public:
   using Log = std::function<void(std::string_view)>;
 
-  Textures(std::filesystem::path assetFolder, Log log);
+  GpuTextures(std::filesystem::path assetFolder, Log log);
 
   // Null is plain white; a texture without pixels is transparent.
-  void bind(TextureUnit unit, const Texture* texture, const Quality& quality);
+  void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality);
+  void bindGlyphs(const GlyphAtlas& atlas);
 
  private:
   struct Entry {
     GlTexture name;
     std::optional<unsigned> revision;
-    const Quality* filteredFor = nullptr;
+    const QualityLevel* filteredFor = nullptr;
   };
 
   void upload(const Texture& texture) const;
-  void setFilter(Sampling sampling, const Quality& quality) const;
+  void setFilter(Sampling sampling, const QualityLevel& quality) const;
 
   std::filesystem::path assetFolder_;
   Log log_;
   Texture white_;
+  Entry glyphs_;
   bool hasAnisotropy_;
   std::unordered_map<const Texture*, Entry> entries_;
 };

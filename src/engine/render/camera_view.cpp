@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 #include <numbers>
 
@@ -18,14 +18,14 @@ Frustum::Frustum(const Mat4& worldToScreen) {
   }
 }
 
-bool Frustum::touches(const Sphere& sphere) const {
+bool Frustum::touches(const BoundingSphere& sphere) const {
   return std::ranges::all_of(
       planes_, [&](const Vec4& plane) { return glm::dot(Vec3(plane), sphere.centre) + plane.w > -sphere.radius; });
 }
 
-View::View(const Camera& camera, const Graphics& graphics, float aspect)
+CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixels)
     : quality(qualityOf(graphics)),
-      worldToScreen(camera.worldToScreen(aspect)),
+      worldToScreen(camera.worldToScreen(pixels.x / pixels.y)),
       frustum(worldToScreen),
       eye(camera.object().position()),
       right(camera.object().rotation() * (camera.mirrored ? -kRight : kRight)),
@@ -33,7 +33,8 @@ View::View(const Camera& camera, const Graphics& graphics, float aspect)
       forward(camera.object().forward()),
       mirrored(camera.mirrored),
       range(std::numeric_limits<float>::max()),
-      smallestRadius(quality.smallestThing * std::tan(glm::radians(camera.fieldOfView / 2))) {
+      smallestRadius(quality.smallestThing * std::tan(glm::radians(camera.fieldOfView / 2))),
+ pixelsPerUnit(pixels.y / 2 / std::tan(glm::radians(camera.fieldOfView / 2))) {
   if (graphics.fogDensity <= 0) return;
   range = std::min(camera.farClip, kFogDepth / graphics.fogDensity);
   const float exponent = -graphics.fogDensity * graphics.fogDensity * std::numbers::log2e_v<float>;
@@ -41,12 +42,12 @@ View::View(const Camera& camera, const Graphics& graphics, float aspect)
   fogCurve = {exponent, 1 / (1 - atRange), -atRange / (1 - atRange)};
 }
 
-bool View::shows(const Sphere& sphere) const {
+bool CameraView::shows(const BoundingSphere& sphere) const {
   const float distance = glm::distance(sphere.centre, eye);
   return distance - sphere.radius < range && sphere.radius >= distance * smallestRadius && frustum.touches(sphere);
 }
 
-float View::clearness(Vec3 point) const {
+float CameraView::clearness(Vec3 point) const {
   return std::max(std::exp2(glm::dot(point - eye, point - eye) * fogCurve.x) * fogCurve.y + fogCurve.z, 0.0f);
 }
 

@@ -8,7 +8,7 @@
 namespace zul {
 
 // What one quality level buys. The GUI is drawn at full size at every level.
-struct Quality {
+struct QualityLevel {
   // The scene's share of the screen's width and height.
   float scale;
   // Per pixel, for smooth edges; 0 is off.
@@ -26,14 +26,14 @@ struct Quality {
   float smallestThing;
 };
 
-inline constexpr std::array<Quality, Graphics::kQualityLevels> kQualities{{
+inline constexpr std::array<QualityLevel, Graphics::kQualityLevels> kQualities{{
     {0.6f, 0, false, 1, 512, 1, 16, 0.4f, 0.016f},
     {1, 0, false, 1, 1024, 1, 22, 0.7f, 0.011f},
     {1, 4, true, 1, 2048, 4, 32, 1, 0.006f},
     {1, 4, true, 8, 4096, 4, 48, 1.5f, 0},
 }};
 
-inline const Quality& qualityOf(const Graphics& graphics) {
+inline const QualityLevel& qualityOf(const Graphics& graphics) {
   return kQualities[std::clamp(graphics.qualityLevel, 0, Graphics::kQualityLevels - 1)];
 }
 

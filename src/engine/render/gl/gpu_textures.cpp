@@ -1,4 +1,4 @@
-#include "engine/render/gl/textures.h"
+#include "engine/render/gl/gpu_textures.h"
 
 #include "engine/core/text.h"
 
@@ -18,13 +18,13 @@ void multiplyAlphaIn(Image& image) {
 
 }  // namespace
 
-Textures::Textures(std::filesystem::path assetFolder, Log log)
+GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
     : assetFolder_(std::move(assetFolder)),
       log_(std::move(log)),
       white_([] { return paintImage(1, 1, [](Vec2) { return Colour(1); }); }),
       hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")) {}
 
-void Textures::bind(TextureUnit unit, const Texture* texture, const Quality& quality) {
+void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality) {
   if (!texture) texture = &white_;
   Entry& entry = entries_[texture];
   glActiveTexture(GL_TEXTURE0 + unit);
@@ -33,7 +33,23 @@ void Textures::bind(TextureUnit unit, const Texture* texture, const Quality& qua
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality);
 }
 
-void Textures::upload(const Texture& texture) const {
+void GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  glBindTexture(GL_TEXTURE_2D, glyphs_.name);
+  if (!glyphs_.revision) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Coverage in every channel is white with its alpha multiplied in.
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  if (std::exchange(glyphs_.revision, atlas.version) == atlas.version) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSide, atlas.usedRows, GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.pixels.data());
+}
+
+void GpuTextures::upload(const Texture& texture) const {
   std::optional<Image> image = texture.pixels(assetFolder_);
   if (!image) {
     if (!texture.pictureName().empty()) log_("The picture " + texture.pictureName() + " is missing");
@@ -45,7 +61,7 @@ void Textures::upload(const Texture& texture) const {
   if (texture.sampling().shrinks) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Textures::setFilter(Sampling sampling, const Quality& quality) const {
+void GpuTextures::setFilter(Sampling sampling, const QualityLevel& quality) const {
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint enlarged = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   const GLint reduced = quality.blendsSizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;

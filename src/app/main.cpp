@@ -1,0 +1,14 @@
+#include <cstdlib>
+#include <exception>
+
+#include "app/program.h"
+
+int main() {
+  try {
+    zul::Program().run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    zul::logLine(error.what());
+    return EXIT_FAILURE;
+  }
+}

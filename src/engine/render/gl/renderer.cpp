@@ -1,0 +1,66 @@
+#include "engine/render/gl/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/engine.h"
+#include "engine/gui/gui.h"
+
+namespace zul {
+namespace {
+
+void clear(const DrawArea& area) {
+  area.bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer(const std::filesystem::path& assetFolder, GpuTextures::Log log)
+    : resources_{Shaders(assetFolder / "shaders"), GpuTextures(assetFolder, std::move(log))} {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
+  resources_.stats = {};
+  resources_.font = engine.devices().font.get();
+  const Camera* camera = nullptr;
+  engine.scene().forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
+
+  clear(screen);
+  if (camera) {
+    drawScene(engine, *camera, screen);
+  } else {
+    drawFlat(engine, engine.gui().drawList().backdrop, screen.size);
+  }
+  drawFlat(engine, engine.gui().drawList().overlay, screen.size);
+  return resources_.stats;
+}
+
+void Renderer::drawScene(Engine& engine, const Camera& camera, const DrawArea& screen) {
+  const QualityLevel& quality = qualityOf(engine.graphics());
+  const std::vector<Quad>& backdrop = engine.gui().drawList().backdrop;
+  // A backdrop belongs to the GUI, which is never blurred.
+  const float scale = backdrop.empty() ? quality.scale : 1;
+  const glm::ivec2 size = glm::ceil(Vec2(screen.size) * scale);
+  if (size == screen.size && quality.samples == 0) {
+    target_.reset();
+  } else {
+    if (!target_ || !target_->fits(size, quality.samples)) target_.emplace(size, quality.samples);
+    clear(target_->area());
+  }
+
+  drawFlat(engine, backdrop, screen.size);
+  scenePass_.draw(engine, camera, target_ ? target_->area() : screen, !backdrop.empty());
+  if (target_) target_->copyTo(screen);
+  screen.bind();
+}
+
+void Renderer::drawFlat(Engine& engine, const std::vector<Quad>& quads, Vec2 screenSize) {
+  flatQuads_.clear();
+  for (const Quad& quad : quads) flatQuads_.add(quad, {}, kRight, kUp, 1);
+  flatPass_.draw(flatQuads_, glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f), resources_,
+                 qualityOf(engine.graphics()));
+}
+
+}  // namespace zul
