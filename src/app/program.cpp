@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/content.h"
+#include "content/scenes/first_screens.h"
 #include "engine/audio/audio_output.h"
 #include "engine/net/udp_sockets.h"
 #include "engine/platform/frame_pacer.h"
@@ -24,7 +25,7 @@ std::shared_ptr<Window> openWindow(WindowOptions options) {
   options.title = "Zul";
   options.log = logLine;
   auto window = std::make_shared<Window>(options);
-  if (const auto icon = Texture(std::string("menu/icon")).pixels(assetFolder())) window->setIcon(*icon);
+  if (const auto icon = Texture(std::string("icons/window")).pixels(assetFolder())) window->setIcon(*icon);
   return window;
 }
 
@@ -63,7 +64,7 @@ Devices realDevices() {
 Program::Program(const Settings& settings, WindowOptions options)
     : window_(openWindow(std::move(options))), engine_(shownIn(window_, realDevices())), input_(engine_.input()) {
   installContent(engine_, settings);
-  engine_.loadScene("-Gate");
+  engine_.loadScene(kGateScene);
   // The scene loads at the end of a frame, and nobody needs to see the empty one before it.
   window_->setSkipping(true);
   engine_.frame(0);
