@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "engine/platform/system.h"
 
 int main() {
   try {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
 #include <random>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "engine/net/udp_sockets.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/offscreen.h"
+#include "engine/platform/system.h"
 #include "engine/render/texture.h"
 #include "engine/store/device_info.h"
 #include "engine/store/file_storage.h"
@@ -36,14 +36,6 @@ std::shared_ptr<Storage> openProfile() {
   return nullptr;
 }
 
-std::string localTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  std::array<char, 32> text{};
-  std::strftime(text.data(), text.size(), "%F %T", localtime_r(&now, &local));
-  return text.data();
-}
-
 Devices realDevices() {
   std::random_device entropy;
   Devices devices;
@@ -54,8 +46,8 @@ Devices realDevices() {
   devices.speakers = openSpeakers(assetFolder() / "sounds");
   devices.http = makeHttpClient();
   devices.sockets = makeUdpSockets();
-  devices.openLink = [](std::string_view link) { SDL_OpenURL(std::string(link).c_str()); };
-  devices.localTime = localTime;
+  devices.openLink = openInBrowser;
+  devices.localTime = localDateTime;
   return devices;
 }
 
@@ -95,10 +87,6 @@ bool Program::frame(double elapsed) {
   engine_.frame(elapsed);
   window_->present(engine_.graphics().verticalSyncCount);
   return true;
-}
-
-void logLine(std::string_view line) {
-  std::fprintf(stderr, "zul: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace zul

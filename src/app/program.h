@@ -26,7 +26,4 @@ class Program {
   SdlInput input_;
 };
 
-// Writes to the standard error stream.
-void logLine(std::string_view line);
-
 }  // namespace zul

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "engine/platform/system.h"
 #include "sheet_list.h"
 
 // Draws the sheets named as arguments, or all of them.

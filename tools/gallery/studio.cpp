@@ -1,7 +1,6 @@
 #include "gallery/studio.h"
 
-#include "app/program.h"
-#include "content/content.h"
+#include "engine/platform/system.h"
 #include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -16,7 +15,8 @@ void collectPoints(const SceneObject& object, std::vector<Vec3>& points) {
   const auto* renderer = object.get<MeshRenderer>();
   if (renderer && renderer->running() && renderer->mesh) {
     const Mat4 matrix = object.matrix();
-    for (const Vertex& vertex : renderer->mesh->build().vertices) points.emplace_back(matrix * Vec4(vertex.position, 1));
+    for (const Vertex& vertex : renderer->mesh->build().vertices)
+      points.emplace_back(matrix * Vec4(vertex.position, 1));
   }
   for (const SceneObject* child : object.children()) collectPoints(*child, points);
 }
@@ -24,7 +24,6 @@ void collectPoints(const SceneObject& object, std::vector<Vec3>& points) {
 }  // namespace
 
 Studio::Studio(glm::ivec2 size) : OffscreenGame(size, {.log = logLine}) {
-  installContent(engine, builtInSettings());
   engine.graphics().qualityLevel = 2;
 }
 
@@ -61,7 +60,7 @@ void Studio::frame(const SceneObject& subject, const Viewpoint& viewpoint) {
   const Vec2 size = engine.devices().screenSize;
   const Vec2 slope = size / size.y * std::tan(glm::radians(kPortraitView / 2)) * kFill;
   float distance = 0;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec2 needed = glm::abs(Vec2(point - centre)) / slope;
     distance = std::max(distance, std::max(needed.x, needed.y) - (point.z - centre.z));
   }

@@ -15,7 +15,7 @@ struct Viewpoint {
   float zoom = 1;
 };
 
-// The whole of Zul's content with no scene loaded, drawn into memory at high quality.
+// An empty engine that draws into memory at high quality. For templates and scenes, `installContent` into it.
 struct Studio : OffscreenGame {
   explicit Studio(glm::ivec2 size);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <ctime>
 
 namespace zul {
@@ -15,6 +16,10 @@ bool isWebLink(std::string_view link) {
 
 void openInBrowser(std::string_view link) {
   if (isWebLink(link)) SDL_OpenURL(std::string(link).c_str());
+}
+
+void logLine(std::string_view line) {
+  std::fprintf(stderr, "zul: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 std::string localDateTime() {

@@ -10,6 +10,9 @@ bool isWebLink(std::string_view link);
 // Does nothing for any other link.
 void openInBrowser(std::string_view link);
 
+// Writes to the standard error stream.
+void logLine(std::string_view line);
+
 // As in "2025-03-09 14:05:00".
 std::string localDateTime();
 
