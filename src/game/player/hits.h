@@ -6,7 +6,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
-// What a player's creature and the practice dummy have in common: how they show a hit, and the coins it costs them.
+// What everything that can be struck has in common: how they show a hit, and the coins it costs them.
 namespace zul {
 
 // The coins that "dropExp" makes: the first two for hits, the others as quest rewards.

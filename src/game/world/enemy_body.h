@@ -16,11 +16,6 @@ struct EnemyBody {
   // `script` is the one that owns this body.
   void randomSkin(const Script& script);
   void randomHit(const Script& script) const;
-  // For a second.
-  void showEffect(const Script& script);
-
- private:
-  Routine hideEffect();
 };
 
 }  // namespace zul

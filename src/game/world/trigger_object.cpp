@@ -1,0 +1,125 @@
+#include "game/world/trigger_object.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
+#include "game/ingame/pause_menu.h"
+#include "game/world/recipes.h"
+
+namespace zul {
+namespace {
+
+// When any of these leaves an object, its craft partner is forgotten.
+constexpr std::string_view kPartingTags[] = {kPickupTag, kGoldCoinTag, kSilverCoinTag, kFoodTag, kUntagged, kEnemyTag};
+
+constexpr float kCullingDistance = 120;
+
+}  // namespace
+
+void TriggerObject::declareCalls(RemoteCalls& calls) {
+  calls.add("action", &TriggerObject::action, From::Anyone).senderOwnsArgument(1);
+  calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone).senderOwnsArgument(0);
+  calls.add("setItem", &TriggerObject::setItem, From::Anyone).senderOwnsArgument(0);
+  calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone).senderOwnsArgument(0);
+  calls.add("setPosition", &TriggerObject::setPosition, From::Server);
+  calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone);
+  calls.add("combineServer", &TriggerObject::combineServer, From::Anyone);
+  calls.add("actionEat", &TriggerObject::actionEat, From::Anyone);
+  calls.add("setMine", &TriggerObject::setMine, From::Server);
+  calls.add("mineActivate", &TriggerObject::mineActivate, From::Anyone);
+  calls.add("mineDeactivate", &TriggerObject::mineDeactivate, From::Anyone);
+}
+
+void TriggerObject::onFirstFrame() {
+  SceneObject& self = object();
+  if (self.tag == kFoodTag) {
+    growTimeOrigional = growTime;
+    self.parent()->setParent(scene().find(kOtherParentName));
+  } else {
+    Parent = scene().find(kPickupParentName);
+    self.name = itemName(self.name);
+    self.setParent(Parent.get());
+  }
+  isServer = network().isServer();
+  startingPos = self.position();
+
+  if (staticV().MapSize == "L") {
+    PauseMenu = scene().find<pauseMenu>(kHubName);
+    repeat(5, 5, [this] { check(); });
+  }
+  repeat(5, 60, [this] { checkPosition(); });
+  start(checkPositionOnceMore());
+}
+
+void TriggerObject::onContactEnter(SceneObject& other) {
+  const SceneObject& self = object();
+  if (other.tag == kMagicTag && self.tag == kFoodTag) growTime = 0.1f;
+  rememberToucher(self, other);
+  if (chestAnimation && other.tag == kPlayerTag) {
+    if (chestAnimation->crossFade("ChestOpen")) object().get<AudioSource>()->play();
+  }
+  if (const int slot = recipeSlot(self.name, other.name, actionStatus != kFree)) {
+    isCombineMix = slot;
+    tempOBJCombine = other;
+  }
+  chanceCraftPage();
+}
+
+void TriggerObject::onContactLeave(SceneObject& other) {
+  if (other.tag == kPlayerTag) tempOBJ = nullptr;
+  if (chestAnimation) chestAnimation->crossFade("ChestClose");
+  if (std::ranges::count(kPartingTags, other.tag) > 0) {
+    isCombineMix = 0;
+    tempOBJCombine = nullptr;
+  }
+  chanceCraftPage();
+}
+
+void TriggerObject::onPlayerConnected(PlayerId player) {
+  start(updateJoiner(player));
+}
+
+// A carried object is announced by its carrier's owner instead.
+Routine TriggerObject::updateJoiner(PlayerId player) {
+  if (isServer && !same(object().position(), startingPos)) {
+    co_await seconds(1);
+    if (actionStatus == kFree) identity().callPlayer("setPosition", player, object().position(), object().rotation());
+  }
+  if (isServer && colliderSphere) {
+    co_await seconds(0.2);
+    if (effectActive) identity().callPlayer("setMine", player);
+  }
+  chanceCraftPage();
+}
+
+void TriggerObject::actionEat() {
+  beEaten(*this);
+}
+
+// On large maps, far objects are not drawn.
+void TriggerObject::check() {
+  if (!PauseMenu || !PauseMenu->target || actionStatus != kFree || hidden) return;
+  hideObject->setActive(glm::distance(object().position(), PauseMenu->target->position()) <= kCullingDistance);
+  chanceCraftPage();
+}
+
+void TriggerObject::chanceCraftPage() {
+  if (object().name == "Craft Page" && random().integer(0, 5) == 0) pageRead = false;
+}
+
+// Frees an object that counts as carried although it lies still among the free ones.
+void TriggerObject::checkPosition() {
+  const SceneObject& self = object();
+  if (self.name != "Mine" && same(self.position(), previousPosition) && Parent && self.parent() == Parent.get()) {
+    setFree();
+  }
+  previousPosition = self.position();
+}
+
+Routine TriggerObject::checkPositionOnceMore() {
+  co_await seconds(10);
+  checkPosition();
+}
+
+}  // namespace zul

@@ -1,0 +1,120 @@
+#include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
+#include "game/player/network_players.h"
+#include "game/world/trigger_object.h"
+
+namespace zul {
+
+void TriggerObject::hideOBJ() {
+  identity().call("HideStatus", To::All, 1);
+}
+
+void TriggerObject::showOBJ() {
+  identity().call("HideStatus", To::All, 0);
+}
+
+void TriggerObject::HideStatus(int hideStatus) {
+  if (handoverWait_.running()) handover_.hideStatus.reset();
+  ItemState::HideStatus(hideStatus);
+}
+
+// Only a creature carries, and food is never carried.
+SceneObject* TriggerObject::findCarrier(IdentityId viewid) const {
+  const Identity* found = network().find(viewid);
+  return found && found->object().get<NetworkPlayers>() && object().tag != kFoodTag ? &found->object() : nullptr;
+}
+
+void TriggerObject::action(int ActionStatus, IdentityId viewid, Vec3 pos, Quat rot) {
+  SceneObject* carrier = findCarrier(viewid);
+  if (!carrier) return;
+  if (ActionStatus == kDrop) drop(carrier, {pos, rot});
+  if (ActionStatus != kPickUp || effectActive) return;
+  if (tempOBJ == carrier) {
+    handoverWait_.stop();
+    attach({carrier, {pos, rot}});
+  } else {
+    beginHandover({carrier, {pos, rot}});
+  }
+}
+
+// The carrier's own peer says where exactly the object sits in its grip.
+void TriggerObject::actionLocal(IdentityId viewid, Vec3 pos, Quat rot) {
+  SceneObject* carrier = findCarrier(viewid);
+  if (!carrier) return;
+  if (handoverWait_.running()) {
+    if (handover_.carrier == carrier) handover_ = {carrier, {pos, rot}, true, handover_.hideStatus};
+  } else if (object().parent() == carrier) {
+    object().setLocalPose({pos, rot});
+    tempOBJ = nullptr;
+  } else if (actionStatus == kFree && !effectActive) {
+    // This peer joined just too late for the pick-up itself.
+    beginHandover({carrier, {pos, rot}, true});
+  }
+}
+
+void TriggerObject::setItem(IdentityId viewid, Vec3 pos, Quat rot, int hs) {
+  if (SceneObject* carrier = findCarrier(viewid)) beginHandover({carrier, {pos, rot}, false, hs});
+}
+
+void TriggerObject::setItemLocal(IdentityId viewid, Vec3 pos, Quat rot, int hs) {
+  if (SceneObject* carrier = findCarrier(viewid)) beginHandover({carrier, {pos, rot}, true, hs});
+}
+
+void TriggerObject::setPosition(Vec3 pos, Quat rot) {
+  object().setPose({pos, rot});
+}
+
+void TriggerObject::beginHandover(const Handover& handover) {
+  handover_ = handover;
+  handoverWait_.stop();
+  handoverWait_ = start(awaitCarrier());
+}
+
+Routine TriggerObject::awaitCarrier() {
+  co_await seconds(0.5);
+  if (handover_.carrier) attach(handover_);
+}
+
+void TriggerObject::attach(const Handover& handover) {
+  SceneObject& self = object();
+  const bool wasFree = actionStatus == kFree;
+  setCarried(true);
+  tempOBJ = handover.carrier;
+  self.setParent(handover.carrier.get());
+  handover.poseIsLocal ? self.setLocalPose(handover.pose) : self.setPose(handover.pose);
+  // Distance may have culled the object on this peer, and nothing looks at that again while it is carried.
+  ItemState::HideStatus(handover.hideStatus.value_or(hidden ? 1 : 0));
+
+  if (self.name == "Craft Page" && handover.carrier->name == kLocalPlayerName) pageRead = true;
+  if (self.name == "BoomBox" && wasFree) self.get<AudioSource>()->play();
+}
+
+void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
+  const bool cancelsHandover = handoverWait_.running() && handover_.carrier.get() == carrier;
+  if (cancelsHandover) handoverWait_.stop();
+  if (actionStatus != kCarried && !cancelsHandover) return;
+
+  object().setParent(Parent.get());
+  object().setPose(pose);
+  setFree();
+  tempOBJ = nullptr;
+  if (object().name == "Mine" && !effectActive) identity().call("mineActivate", To::All);
+}
+
+void TriggerObject::release() {
+  // When the whole scene goes, the parent has gone first and there is nothing to save.
+  if (!Parent) return;
+  object().setParent(Parent.get());
+  setFree();
+  tempOBJ = nullptr;
+  ItemState::HideStatus(0);
+  // Each peer saw the carrier at a slightly different place.
+  if (isServer) identity().call("setPosition", To::Others, object().position(), object().rotation());
+}
+
+void TriggerObject::setFree() {
+  setCarried(false);
+  if (object().name == "BoomBox") object().get<AudioSource>()->pause();
+}
+
+}  // namespace zul
