@@ -17,7 +17,7 @@ struct NetworkConditions {
   float duplication = 0;
 };
 
-// Bytes as they would be on a real wire, headers and acknowledgements included.
+// Bytes as they would be on a real wire, with headers and acknowledgements but no keep-alives.
 struct Traffic {
   std::uint64_t sent = 0;
   std::uint64_t received = 0;

@@ -8,6 +8,7 @@ namespace zul {
 class Replication;
 class Session;
 class StateExchange;
+struct Arrival;
 
 // Shares the game's socket, because a NAT router only lets in what answers that very port.
 class SocketGuest {
@@ -84,6 +85,9 @@ class Network {
  private:
   friend class Identity;
 
+  void deliver(Arrival& arrival);
+
+  Engine& engine_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<Replication> replication_;
   std::unique_ptr<StateExchange> states_;

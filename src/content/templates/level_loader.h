@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zul {
+
+class Engine;
+
+inline constexpr const char* kLevelLoaderTemplate = "NetworkLevelLoad";
+
+void addLevelLoaderTemplate(Engine& engine);
+
+}  // namespace zul

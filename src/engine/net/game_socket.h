@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "engine/net/network.h"
+
+namespace zul {
+
+// The one socket that the match and its guest share, and earlier ones that are still saying goodbye.
+class GameSocket {
+ public:
+  GameSocket(Sockets* sockets, const Clock& clock) : sockets_(sockets), clock_(clock) {}
+
+  SocketGuest* guest = nullptr;
+
+  // Null while there is none.
+  Transport* current() const { return current_.get(); }
+  // The current one, or a new one on any port.
+  Transport* any();
+  Transport* reopen(std::uint16_t port);
+  // Gives the port up, once its closed links have delivered what they hold.
+  void retire();
+  void tendRetired();
+
+ private:
+  struct Retired {
+    std::unique_ptr<Transport> transport;
+    double deadline;
+  };
+
+  Sockets* sockets_;
+  const Clock& clock_;
+  std::unique_ptr<Transport> current_;
+  std::vector<Retired> retired_;
+};
+
+}  // namespace zul
