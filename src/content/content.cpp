@@ -2,6 +2,7 @@
 
 #include "content/scenes/first_screens.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/level_loader.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -11,6 +12,7 @@ void installContent(Engine& engine, const Settings& settings) {
   engine.shared<StaticV>().bossIP = settings.bossIP;
   addSoundTemplates(engine);
   addFirstScreens(engine);
+  addLevelLoaderTemplate(engine);
 }
 
 }  // namespace zul
