@@ -1,5 +1,6 @@
 #include "game/lobby/network_level_load.h"
 
+#include "engine/engine.h"
 #include "engine/net/network.h"
 #include "game/common/names.h"
 #include "game/lobby/listing.h"

@@ -1,6 +1,7 @@
 #include "game/player/pose_sync.h"
 
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/net/network.h"
 #include "engine/net/state_stream.h"
 #include "engine/physics/collider.h"
