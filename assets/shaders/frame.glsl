@@ -15,6 +15,7 @@ layout(std140) uniform Frame {
   vec4 fogAbove;
   vec4 fogLevel;
   vec4 fogBelow;
+  vec4 depthTint;
   // What shows of a thing at distance d is exp2(d * d * x) * y + z.
   vec4 fogCurve;
   vec4 projectorColour;

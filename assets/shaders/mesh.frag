@@ -57,7 +57,7 @@ void main() {
 
   float highlight = smoothstep(0.9, 0.96, 2.0 * sunAngle * facing - dot(view, towardsSun.xyz));
   float outline = 1.0 - abs(facing);
-  vec3 sheen = sunlight.rgb * (highlight * surface.y * 1.6 * unshaded) +
+  vec3 sheen = vec3(sunlight.r * highlight * surface.y * 1.6 * unshaded) +
                (ambient.rgb + lamp.rgb) * vec3(0.6, 0.9, 1.0) * (outline * outline * outline * surface.z);
 #if PROJECTED
   vec3 world = eye.xyz - toEye;
@@ -68,6 +68,8 @@ void main() {
 
   float seen = max(exp2(squaredDistance * fogCurve.x) * fogCurve.y + fogCurve.z, 0.0);
   float cover = base.a * surface.w;
+  // Water swallows red first, which sets things back long before the fog hides them.
+  lit *= mix(depthTint.rgb, vec3(1.0), seen * seen * seen);
   vec3 fog = waterColour(-view.y, fogAbove.rgb, fogLevel.rgb, fogBelow.rgb);
   result = vec4(mix(fog * cover, lit, seen), cover) * paint.a;
 }

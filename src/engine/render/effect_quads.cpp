@@ -27,15 +27,16 @@ Colour shade(const Material& material, Colour colour, Vec3 place, const CameraVi
   return {Vec3(colour) * colour.a, material.blend == Blend::Additive ? 0 : colour.a};
 }
 
-// Those with one texture come together, so that they share a draw call.
-template <class Effect, class MaterialOf>
-std::vector<Effect*> byTexture(const Scene& scene, const MaterialOf& materialOf) {
+template <class Effect, class KeyOf>
+std::vector<Effect*> sorted(const Scene& scene, const KeyOf& keyOf) {
   std::vector<Effect*> effects;
-  scene.forEachRunning<Effect>([&](Effect& effect) {
-    if (materialOf(effect)) effects.push_back(&effect);
-  });
-  std::ranges::stable_sort(effects, {}, [&](Effect* effect) { return materialOf(*effect)->texture; });
+  scene.forEachRunning<Effect>([&](Effect& effect) { effects.push_back(&effect); });
+  std::ranges::stable_sort(effects, {}, keyOf);
   return effects;
+}
+
+const Texture* textureOf(const Material* material) {
+  return material ? material->texture : nullptr;
 }
 
 }  // namespace
@@ -44,12 +45,16 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   quads_.clear();
   const Scene& scene = engine.scene();
   const double now = engine.clock().now;
-  for (Trail* trail : byTexture<Trail>(scene, [](Trail& each) { return each.material; })) addTrail(*trail, view, now);
-  for (Particles* particles : byTexture<Particles>(scene, [](Particles& each) { return each.style.material; })) {
-    addParticles(*particles, view, now);
+  // Those with one texture come together, so that they share a draw call.
+  for (Trail* trail : sorted<Trail>(scene, [](Trail* each) { return textureOf(each->material); })) {
+    if (trail->material) addTrail(*trail, view, now);
+  }
+  for (auto* particles : sorted<Particles>(scene, [](Particles* each) { return textureOf(each->style.material); })) {
+    if (particles->style.material) addParticles(*particles, view, now);
   }
   if (Font* font = engine.devices().font.get()) {
-    scene.forEachRunning<TextMesh>([&](const TextMesh& label) { addLabel(label, view, *font); });
+    const auto farFirst = [&](TextMesh* label) { return -glm::distance(label->object().position(), view.eye); };
+    for (const TextMesh* label : sorted<TextMesh>(scene, farFirst)) addLabel(*label, view, *font);
   }
   return quads_;
 }

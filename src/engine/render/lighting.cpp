@@ -9,9 +9,14 @@ namespace zul {
 namespace {
 
 // Ambient light and sun together, on a surface that faces the sun by day.
-constexpr float kFullLight = 1.08f;
+constexpr float kFullLight = 1.04f;
 constexpr float kDaylight = 0.5f;
 constexpr float kShadowDepth = 60;
+// How far distant things take on the colour of the water.
+constexpr float kDepthTint = 0.8f;
+// The sun trades with the ambient light: what it reaches keeps its colour, and shade is lighter and bluer.
+const Colour kShadeLift{0.02f, 0.24f, 0.46f, 0};
+const Colour kLampLight{0.3f, 0.65f, 0.95f, 0};
 
 // A box around the ground ahead of the camera, moved in whole texels so that shadow edges keep still.
 Mat4 shadowMatrix(const CameraView& view, Vec3 towardsSun) {
@@ -44,10 +49,11 @@ Lighting::Lighting(Engine& engine, const CameraView& view) {
       .worldToShadow = shadowMatrix(view, towardsSun),
       .eye = {view.eye, 1},
       .towardsSun = {towardsSun, 0},
-      .sunlight = sunColour * sunStrength,
-      .ambient = graphics.ambientLight,
-      .lamp = Colour(0.75f, 0.9f, 1, 0) * (1 - day),
+      .sunlight = (sunColour - kShadeLift) * sunStrength,
+      .ambient = graphics.ambientLight + kShadeLift * sunStrength,
+      .lamp = kLampLight * (1 - day),
       .fog = waterColours(graphics.fogColour, graphics.water),
+      .depthTint = glm::mix(Colour(1), graphics.water.above, kDepthTint),
       .fogCurve = {view.fogCurve, 0},
   };
 

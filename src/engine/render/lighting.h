@@ -17,6 +17,7 @@ struct FrameUniforms {
   Colour ambient;
   Colour lamp;
   std::array<Colour, 3> fog;
+  Colour depthTint;
   Vec4 fogCurve;
   Colour projectorColour;
   Vec4 projectorPlace;
