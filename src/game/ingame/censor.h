@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/script.h"
+
+namespace zul {
+
+// Cleans a text before other players see it. A hit never cuts out a word: it replaces the whole text.
+class Censor : public Script {
+ public:
+  enum class Status { ChatLine, Name };
+
+  static constexpr const char* censorWord1 = "squeaks";
+  static constexpr const char* censorWord2 = "bubbles";
+  static constexpr const char* censorWord3 = "imposter";
+  static constexpr int characterLimit = 13;
+
+  // Entries are matched against a copy in small letters, in which look-alike signs have become letters.
+  // Matched with single spaces kept.
+  std::vector<std::string> censor1;
+  // Matched with all spaces removed.
+  std::vector<std::string> censor2;
+  // What no player may be called.
+  std::vector<std::string> censor3;
+
+  std::string checkWords(std::string_view inputField, Status status) const;
+};
+
+}  // namespace zul
