@@ -1,0 +1,85 @@
+#include "engine/input/input.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/system.h"
+
+namespace zul {
+namespace {
+
+using testing::ElementsAre;
+
+struct InputTest : testing::Test {
+  void frame(const std::vector<InputEvent>& events = {}, double elapsed = 0.02) {
+    for (const InputEvent& event : events) input.feed(event);
+    input.beginFrame(now += elapsed);
+  }
+
+  Input input{{960, 640}};
+  double now = 0;
+};
+
+TEST_F(InputTest, TapsBetweenTwoFramesAreSeenToBeginAndEnd) {
+  for (int tap = 0; tap < 2; ++tap) {
+    input.feed(TouchEvent{3, TouchPhase::Began, {10, 10}});
+    input.feed(TouchEvent{3, TouchPhase::Ended, {12, 10}});
+  }
+  std::vector<std::pair<TouchPhase, int>> seen;
+  for (int i = 0; i < 6; ++i) {
+    frame();
+    for (const Touch& touch : input.touches()) seen.emplace_back(touch.phase, touch.tapCount);
+  }
+  using enum TouchPhase;
+  EXPECT_THAT(seen, ElementsAre(std::pair(Began, 1), std::pair(Ended, 1), std::pair(Began, 2), std::pair(Ended, 2)));
+
+  frame({TouchEvent{3, Began, {10, 10}}}, 1);
+  EXPECT_EQ(input.touches().at(0).tapCount, 1);
+}
+
+TEST_F(InputTest, TheBriefestKeyPressCountsOnceAndRepeatsDoNot) {
+  frame({KeyEvent{Key::Enter}, KeyEvent{Key::Enter, false}, KeyEvent{Key{'w'}}, KeyEvent{Key{'w'}, false}});
+  EXPECT_TRUE(input.pressed(Button::A));
+  EXPECT_EQ(input.axis(Axis::Vertical), 1);
+  frame({KeyEvent{Key::Left}});
+  EXPECT_FALSE(input.pressed(Button::A));
+  EXPECT_EQ(input.axis(Axis::Vertical), 0);
+  frame({KeyEvent{Key::Left}});
+  EXPECT_FALSE(input.pressed(Button::Left));
+}
+
+TEST_F(InputTest, LosingTheWindowLetsGoOfEverything) {
+  frame({KeyEvent{Key{'d'}}, PadAxisEvent{Axis::RightH, 1}, TouchEvent{0, TouchPhase::Began, {}}});
+  frame({FocusLostEvent{}});
+  EXPECT_EQ(input.touches().at(0).phase, TouchPhase::Cancelled);
+  frame();
+  EXPECT_EQ(input.axis(Axis::Horizontal), 0);
+  EXPECT_EQ(input.axis(Axis::RightH), 0);
+}
+
+TEST_F(InputTest, ARestingStickReadsZeroAndAFullOneReadsOne) {
+  frame({PadAxisEvent{Axis::RightH, 0.1f}, PadAxisEvent{Axis::RightV, -1}});
+  EXPECT_EQ(input.axis(Axis::RightH), 0);
+  EXPECT_FLOAT_EQ(input.axis(Axis::RightV), -1);
+}
+
+TEST(KeyMap, InAMatchNoKeyBothSteersAndPressesAndOnlyBLeavesFromAPage) {
+  for (int code = 0; code <= static_cast<int>(Key::Down); ++code) {
+    const Key key{code};
+    for (const KeyMode mode : {KeyMode::Swimming, KeyMode::Page}) {
+      for (const Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::RightH, Axis::RightV}) {
+        EXPECT_TRUE(pushOfKey(key, axis, mode) == 0 || buttonsOfKey(key, mode).empty()) << code;
+      }
+    }
+    EXPECT_EQ(std::ranges::count(buttonsOfKey(key, KeyMode::Page), Button::B), code == 'b') << code;
+  }
+}
+
+TEST(Links, OnlyWebAddressesGoToTheBrowser) {
+  EXPECT_TRUE(isWebLink("https://example.org/a?b=c"));
+  for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:http://", "http://a b", "http://a\nb"}) {
+    EXPECT_FALSE(isWebLink(link)) << link;
+  }
+}
+
+}  // namespace
+}  // namespace zul
