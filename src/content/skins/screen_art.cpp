@@ -41,7 +41,7 @@ Rect fitted(Rect design, Fit fit, Vec2 scale) {
 Rect covering(Vec2 scale) {
   const Vec2 screen = kDesignScreen * scale;
   const Vec2 size = Vec2(kBackdropAspect, 1) * std::max(screen.y, screen.x / kBackdropAspect);
-  return {(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
+  return {(screen.x - size.x) / 2, screen.y - size.y, size.x, size.y};
 }
 
 }  // namespace

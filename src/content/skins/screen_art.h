@@ -30,7 +30,7 @@ ScreenPicture& addPicture(SceneObject& parent, std::string_view name, Rect desig
 // For any other layout: `place` turns the width and height scales into pixels from the upper left corner.
 ScreenPicture& addPicture(SceneObject& parent, std::string_view name, std::function<Rect(Vec2 scale)> place,
                           float depth = 0);
-// A 16:9 picture behind everything, cropped to cover the screen.
+// A 16:9 picture behind everything, cropped at the sides or the top to cover the screen.
 ScreenPicture& addBackdrop(SceneObject& parent, std::string_view name);
 
 }  // namespace zul

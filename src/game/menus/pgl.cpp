@@ -12,8 +12,8 @@ constexpr const char* kNotice =
     "Please get permission from a parent or guardian, as this game contains:\n - In-game chat (censored and monitored)."
     "\n - Adverts that may link or show other games.\n - Links to webpages, such as the Developers child safe website."
     "\n\n(There are no in-app purchases and no personal information is stored.\nCheating or bad language attempts, may "
-    "result in ban or mute)"
-    "\n\n To continue, what is the answer?\n ";
+    "result in ban or mute)";
+constexpr const char* kQuestion = " To continue, what is the answer?\n ";
 constexpr const char* kWrong = "Wrong!";
 
 // The letter is both the pad's button and the keyboard's key.
@@ -57,7 +57,8 @@ void PGL::onGui(Gui& gui) {
     gui.label(rectW(120, 220, 240, 45), reply == kWrong ? reply + " (" + toText(timeOut) + "s)" : reply);
   gui.label({5, 5, 470 * widthScale(), 210 * heightScale()}, "");
   gui.box(rectR(68, 35, 50, 50), "", "kids");
-  gui.label(rectW(16, 15, 442, 180), kNotice + toText(sum1) + " + " + toText(sum2) + " = ?", "textPEV");
+  gui.label(rectW(16, 15, 442, 124), kNotice, "textPEV");
+  gui.label(rectW(16, 148, 442, 54), kQuestion + toText(sum1) + " + " + toText(sum2) + " = ?", "question");
   if (reply.empty()) drawAnswers(gui);
 }
 
