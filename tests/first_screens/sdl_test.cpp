@@ -173,6 +173,27 @@ TEST_F(RealProgram, APadsSticksAndTriggersWorkUntilItIsUnplugged) {
   EXPECT_EQ(input.axis(Axis::Vertical), 0);
 }
 
+TEST_F(RealProgram, AFocusedFieldTurnsOnTextInput) {
+  struct Field : Script {
+    std::string text;
+    void onFirstFrame() override { engine().gui().focus("field"); }
+    void onGui(Gui& gui) override { gui.textField("field", {0, 0, 200, 40}, text, 10); }
+  };
+  launch();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  Field* field = nullptr;
+  engine().scene().build([&] { field = &engine().scene().add("Field").add<Field>(); });
+  run(0.1);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  push({.text = {.type = SDL_TEXTINPUT, .text = "zül!"}});
+  for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN})
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+  run(0.1);
+  EXPECT_EQ(field->text, "zül");
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_EQ(gate().reply, "") << "Enter went to the field, not to the first answer";
+}
+
 TEST(SdlInput, AllowsForDensityAndBarsAndCountsATouchOnce) {
   Input input({1, 1});
   SdlInput translator(input);

@@ -168,7 +168,7 @@ Skin* gateSkin(Engine& engine) {
   return variant(engine, "gate", [&](Skin& skin) {
     skin.label = onPanel(engine.assets(), "panel", coloured(lightText("", 25), kSun));
     // The gate sizes its text as style number 8, and a search by name finds the first.
-    skin.customStyles.insert(skin.customStyles.begin() + 8, lightText("textPEV", 16, {0, 0}, align::kLeft));
+    skin.customStyles.insert(skin.customStyles.begin() + 8, lightText("textPEV", 16, {0, 0}, align::kTopLeft));
     skin.customStyles.push_back(coloured(lightText("question", 22), kSun));
   });
 }
