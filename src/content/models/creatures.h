@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail.h"
 #include "engine/scene/template.h"

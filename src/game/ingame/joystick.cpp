@@ -1,6 +1,5 @@
 #include "game/ingame/joystick.h"
 
-#include "engine/engine.h"
 #include "engine/gui/screen_element.h"
 #include "engine/input/input.h"
 
@@ -29,7 +28,7 @@ void Joystick::onFirstFrame() {
 }
 
 void Joystick::setSize() {
-  const Vec2 corner = Vec2(designRect.x, designRect.y) * heightScale() + screenFraction * engine().input().screenSize();
+  const Vec2 corner = Vec2(designRect.x, designRect.y) * heightScale() + screenFraction * input().screenSize();
   const Vec2 size = Vec2(designRect.width, designRect.height) * heightScale();
   defaultRect = {corner.x, corner.y, size.x, size.y};
   if (touchPad && gui->picture) touchZone = defaultRect;
@@ -62,7 +61,7 @@ void Joystick::onFrame() {
     tapCount = 0;
   }
 
-  const std::vector<Touch>& touches = engine().input().touches();
+  const std::vector<Touch>& touches = input().touches();
   if (touches.empty()) ResetJoystick();
   for (const Touch& touch : touches) {
     const bool hit = touchPad ? touchZone.contains(touch.position) : gui->hitTest(touch.position);

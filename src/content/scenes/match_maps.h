@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace zul {
+
+class pauseMenu;
+
+// Adds the sea in its three sizes, all hidden, with the sun and the caustics, and gives the hub its references to them.
+void addMaps(Scene& scene, pauseMenu& hub);
+
+}  // namespace zul

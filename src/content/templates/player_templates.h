@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/player/creature_look.h"
+#include "game/player/creature_sounds.h"
+
+namespace zul {
+
+// The radius of a player's ball.
+inline constexpr float kCreatureRadius = 0.55f;
+
+// "Player" and the practice dummy "Dummy".
+void addPlayerTemplates(Engine& engine);
+
+// What the tutorial's creature and the menu's preview have in common with a match's.
+
+// The trails under the child "effectTrails" and the label "nameText", all hidden until they are selected or switched
+// on.
+CreatureLook addCreatureLook(SceneObject& creature);
+CreatureSounds addCreatureSounds(SceneObject& creature);
+// Keeps it from rolling and from looping over.
+void addRotationLimits(SceneObject& creature);
+// For a creature's `rotationSpeed`: a positive pitch is nose down, but stick up is to swim up.
+inline Vec2 stickUpSwimsUp(Vec2 rotationSpeed) {
+  return {rotationSpeed.x, -rotationSpeed.y};
+}
+
+}  // namespace zul

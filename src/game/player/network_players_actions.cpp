@@ -1,0 +1,184 @@
+#include "engine/gui/gui.h"
+#include "engine/gui/screen_element.h"
+#include "game/ingame/pause_menu.h"
+#include "game/player/action_buttons.h"
+#include "game/player/network_players.h"
+#include "game/player/save_and_load.h"
+#include "game/world/trigger_object.h"
+
+namespace zul {
+namespace {
+
+constexpr float kActionTime = 1.25f;
+
+// By the name of the food's holder.
+constexpr std::pair<const char*, const char*> kMealQuests[] = {{"FishCracker(Clone)", "Munch on a fish cracker."},
+                                                               {"Cake(Clone)", "Munch on cake."},
+                                                               {"FishFlakes(Clone)", "Munch on fish food."},
+                                                               {"FishPellets(Clone)", "Munch on fish food."}};
+
+}  // namespace
+
+void NetworkPlayers::offer(SceneObject& other) {
+  if (other.tag == kFoodTag && !inventory.inHand()) {
+    tempScriptSeaweed = other.get<TriggerObject>();
+    effectHit->setActive(false);
+  } else if (other.tag == kPickupTag && !inventory.full()) {
+    clearEatOffer();
+    tempOBJ = other;
+    if (inventory.hasHandFor(other)) {
+      tempScript = other.get<TriggerObject>();
+      if (tempScript && isMineToTake(*tempScript)) canPickup = true;
+    }
+    effectHit->setActive(false);
+  }
+}
+
+void NetworkPlayers::onContactLeave(SceneObject& other) {
+  if (!isMine || (other.tag != kFoodTag && other.tag != kPickupTag)) return;
+  canPickup = false;
+  clearEatOffer();
+  clearPickupOffer();
+  effectHit->setActive(false);
+}
+
+void NetworkPlayers::clearEatOffer() {
+  tempScriptSeaweed = nullptr;
+}
+
+void NetworkPlayers::clearPickupOffer() {
+  tempOBJ = nullptr;
+  tempScript = nullptr;
+}
+
+// It is free, and this creature touched it last.
+bool NetworkPlayers::isMineToTake(const TriggerObject& item) const {
+  return item.actionStatus == TriggerObject::kFree && item.tempOBJ.get() == &object();
+}
+
+bool NetworkPlayers::canHandle() const {
+  return !waitAction && tempOBJ && tempScript && &tempScript->object() == tempOBJ.get() &&
+         inventory.hasHandFor(*tempOBJ);
+}
+
+bool NetworkPlayers::offersCraft() const {
+  return canHandle() && tempScript->isCombineMix != 0 && tempScript->actionStatus == TriggerObject::kFree &&
+         tempScript->hasPartner();
+}
+
+bool NetworkPlayers::offersPickUp() const {
+  return canHandle() && canPickup && isMineToTake(*tempScript) && !tempScript->effectActive;
+}
+
+bool NetworkPlayers::offersEat() const {
+  return !waitAction && tempScriptSeaweed && tempScriptSeaweed->canEat;
+}
+
+void NetworkPlayers::onGui(Gui& gui) {
+  if (!staticV().showGUI || defeated || PauseMenu->loadingBook) return;
+  gui.setSkin(skin);
+  if (offersCraft() && actionButton(*this, gui, Action::Craft)) craft();
+  if (!waitAction && inventory.inHand() && actionButton(*this, gui, Action::Drop)) drop();
+  if (offersPickUp() && actionButton(*this, gui, Action::PickUp)) pickUp();
+  const int slot = inventoryButtons(*this, gui, inventory);
+  if (slot != 0 && !inventoryLocked) switchSlot(slot);
+  if (offersEat() && actionButton(*this, gui, Action::Eat)) eat();
+}
+
+void NetworkPlayers::craft() {
+  sounds.craft();
+  if (tempScript->combine()) {
+    staticV().energyAmount -= actionCost;
+    PauseMenu->questCompleted("Craft any object.");
+  }
+  clearPickupOffer();
+  start(hold(&NetworkPlayers::waitAction, kActionTime));
+}
+
+void NetworkPlayers::drop() {
+  staticV().energyAmount -= actionCost;
+  clearPickupOffer();
+  sounds.drop();
+  if (inventory.inHand()->name == "Mine") notice("actives in 3 seconds.. RUN !");
+  letGo(inventory.inHand());
+  start(hold(&NetworkPlayers::waitAction, kActionTime));
+}
+
+void NetworkPlayers::letGo(Ref<SceneObject>& slot) {
+  if (slot)
+    slot->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, slot->position(),
+                                slot->rotation());
+  slot = nullptr;
+}
+
+void NetworkPlayers::dropItems() {
+  remoteShowItems();
+  for (Ref<SceneObject>& slot : inventory.item) letGo(slot);
+  clearPickupOffer();
+}
+
+void NetworkPlayers::remoteShowItems() {
+  for (const Ref<SceneObject>& item : inventory.item) {
+    if (item) item->get<TriggerObject>()->showOBJ();
+  }
+}
+
+void NetworkPlayers::pickUp() {
+  SceneObject& item = *tempOBJ;
+  collectSpecial(*tempScript);
+  tempScript->showOBJ();
+  inventory.inHand() = item;
+  tempScript->identity().call("action", To::All, int{TriggerObject::kPickUp}, viewId, item.position(), item.rotation());
+  start(setLocal(item));
+  canPickup = false;
+  staticV().energyAmount -= actionCost;
+  PauseMenu->questCompleted(inventory.count("BoomBox") == 2 ? "Surround sound BoomBoxes." : item.name + "  ");
+  sounds.pickUp();
+  start(hold(&NetworkPlayers::waitAction, kActionTime));
+}
+
+void NetworkPlayers::collectSpecial(const TriggerObject& item) {
+  StaticV& state = staticV();
+  if (item.object().name == "Compass") {
+    state.hasCompass = state.rank;
+    compass->setEnabled(true);
+    notice("Compass Collected");
+    save->save(SaveGroup::Progress);
+  } else if (item.object().name == "Craft Page" && !item.pageRead) {
+    if (state.pagesFound >= StaticV::pagesMax) return notice("Max pages found for this version!");
+    state.pagesFound += 1;
+    notice("Captains Log page unlocked");
+    save->save(SaveGroup::Progress);
+  }
+}
+
+// The other peers saw the creature a moment earlier on its way, so their grip is off until they are told the true one.
+Routine NetworkPlayers::setLocal(Ref<SceneObject> item) {
+  co_await seconds(0.5);
+  if (!item || item->parent() != &object()) co_return;
+  item->get<Identity>()->call("actionLocal", To::All, viewId, item->localPosition(), item->localRotation());
+}
+
+void NetworkPlayers::switchSlot(int slot) {
+  constexpr float kFastestForSwitching = 0.3f;
+  start(hold(&NetworkPlayers::inventoryLocked, 0.5f));
+  if (glm::length(velocity) >= kFastestForSwitching) return;
+  inventory.itemActive = slot;
+  sounds.switchTo(slot);
+  if (inventory.stowed()) inventory.stowed()->get<TriggerObject>()->hideOBJ();
+  if (inventory.inHand()) inventory.inHand()->get<TriggerObject>()->showOBJ();
+}
+
+void NetworkPlayers::eat() {
+  const SceneObject* holder = tempScriptSeaweed->object().parent();
+  tempScriptSeaweed->identity().call("actionEat", To::All);
+  for (const auto& [holderName, quest] : kMealQuests) {
+    if (holder && holder->name == holderName) PauseMenu->questCompleted(quest);
+  }
+  clearEatOffer();
+  staticV().energyAmount += seaweedAmount;
+  notice(sounds.randomEat(random()));
+  PauseMenu->questCompleted("Munch on seaweed.");
+}
+
+}  // namespace zul
