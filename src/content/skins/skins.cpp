@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/models/kit/ink.h"
+#include "content/skins/name_colours.h"
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 
@@ -26,27 +27,6 @@ constexpr auto kIcons = std::to_array<Icon>({
     {"bubble"},        {"page"},         {"coralred"},  {"coralorange"},    {"coralpink"},   {"completed"},
     {"notcompleted"},  {"colour"},       {"scroll", 0}, {"arrowR", 1.375f}, {"left", 1.72f}, {"right", 1.72f},
     {"dottedline", 0}, {"symbolFin", 0},
-});
-
-struct ChatColour {
-  const char* name;
-  unsigned colour;
-  unsigned outline = kNavy;
-};
-
-constexpr auto kChatColours = std::to_array<ChatColour>({
-    {"white", 0xFFFFFF},
-    {"yellow", 0xFFE45C},
-    {"aqua", 0x7FF3F0},
-    {"black", 0x10141C, kFoam},
-    {"blue", 0x6FB4FF},
-    {"green", 0x62E88C},
-    {"grey", 0xB9C3CC},
-    {"hotpink", 0xFF5FB8},
-    {"orange", 0xFFA04D},
-    {"pink", 0xFFB8D9},
-    {"purple", 0xBE9CFF},
-    {"red", 0xFF6464},
 });
 
 Style lightText(std::string name, float size, Vec2 padding = {4, 2}, Vec2 alignment = align::kCentre) {
@@ -143,7 +123,7 @@ Skin* chatSkin(Engine& engine) {
     skin.label = skin.box = lightText("", 16, {2, 0}, align::kLeft);
     skin.customStyles.clear();
     for (const auto& [suffix, alignment] : {std::pair("", align::kLeft), std::pair("Right", align::kRight)}) {
-      for (const auto& [name, colour, outline] : kChatColours) {
+      for (const auto& [name, colour, outline] : kNameColours) {
         Style& style = skin.customStyles.emplace_back(skin.label);
         style.name = std::string(name) + suffix;
         style.text = {rgb(colour), rgb(outline), alignment};

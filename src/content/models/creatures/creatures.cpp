@@ -1,0 +1,159 @@
+#include "content/models/creatures.h"
+
+#include "content/models/creatures/accessories.h"
+#include "content/models/kit/model.h"
+#include "content/skins/name_colours.h"
+#include "engine/engine.h"
+#include "game/player/appearance.h"
+
+namespace zul {
+namespace {
+
+// By creature number, from 1.
+constexpr std::array<Species (*)(), kCreatureModels> kSpecies = {
+    piranha,  clownfish,  seahorse, manta,     turtle,   shark, dolphin, seal, tuna,
+    starfish, pufferfish, oyster,   jellyfish, goldfish, eel,   squid,   orca};
+
+// The swim rates that a player's creature has at full speed, and that any creature has until it is told otherwise.
+constexpr float kFullRate = 2.9f;
+constexpr float kCruisingRate = 1.5f;
+
+// The model's pieces from `first` up to `end`, one for each material.
+MeshData piecesOf(MeshData whole, size_t first, size_t end) {
+  std::vector<std::uint32_t> starts = std::move(whole.materialStarts);
+  starts.insert(starts.begin(), 0);
+  starts.push_back(static_cast<std::uint32_t>(whole.indices.size()));
+  MeshData part{std::move(whole.vertices),
+                {whole.indices.begin() + starts[first], whole.indices.begin() + starts[end]}};
+  for (size_t piece = first + 1; piece < end; ++piece) part.materialStarts.push_back(starts[piece] - starts[first]);
+  return part;
+}
+
+Image paintSkin(const Species& species, const Coat& coat) {
+  const Head& head = species.head;
+  const Vec3 cheek = head.eye() + Vec3(0.75f, -1.45f, 0.1f) * head.eyeRadius;
+  return bakeHide(species.model(head).mesh, [&](const Spot& spot) {
+    const float blush = ramp(glm::distance(spot.at, cheek), head.eyeRadius * 0.85f, head.eyeRadius * 0.35f);
+    return species.paint(spot, coat).with(0xFF6F8CU, species.blush * blush);
+  });
+}
+
+// What all models of one species share.
+struct Stock {
+  Species species;
+  struct Part {
+    const Mesh* mesh;
+    std::array<std::vector<const Material*>, kCreatureSkins> skins;
+  };
+  std::vector<Part> parts;
+};
+
+Stock makeStock(Assets& assets, const Species& species) {
+  Stock stock{species};
+  const std::string name = "creature " + std::string(species.name);
+  const size_t materials = species.finishes.size();
+  for (size_t part = 0; part <= species.looseParts; ++part) {
+    const auto build = [=] {
+      return piecesOf(species.model(species.head).mesh, part ? materials + part - 1 : 0, materials + part);
+    };
+    stock.parts.push_back({assets.get<Mesh>(name + std::to_string(part), [&] { return Mesh{build}; })});
+  }
+  for (int skin = 0; skin < kCreatureSkins; ++skin) {
+    const std::string skinName = std::string(species.name) + std::to_string(skin + 1);
+    const Texture* texture =
+        assets.get<Texture>(skinName, [&] { return Texture([=] { return paintSkin(species, species.coats[skin]); }); });
+    // Where there are several, they are lettered, and the loose parts share one more.
+    const auto material = [&](size_t index) {
+      const Species::Finish finish = species.finishes[std::min(index, materials - 1)];
+      const std::string letter(materials > 1 ? 1 : 0, static_cast<char>('a' + index));
+      return sharedMaterial(
+          assets, {.name = skinName + letter, .texture = texture, .glow = finish.glow, .gloss = finish.gloss});
+    };
+    for (size_t index = 0; index < materials; ++index) stock.parts[0].skins[skin].push_back(material(index));
+    for (size_t part = 1; part < stock.parts.size(); ++part) stock.parts[part].skins[skin] = {material(materials)};
+  }
+  return stock;
+}
+
+const Stock& stockOf(Assets& assets, const std::string& key, Species (*describe)()) {
+  return *assets.get<Stock>(key, [&] { return makeStock(assets, describe()); });
+}
+
+AnimationClip swimClip(const Species& species, SceneObject& body, float length, float speed) {
+  const auto toAndFro = [&](AnimationTrack::Channel channel, Vec3 reach) {
+    return AnimationTrack{&body, channel, {{0, reach}, {length / 2, -reach}, {length, reach}}};
+  };
+  return {.name = "swim",
+          .length = length,
+          .tracks = {toAndFro(AnimationTrack::Channel::EulerAngles, species.rock),
+                     toAndFro(AnimationTrack::Channel::Position, species.bob)},
+          .speed = speed};
+}
+
+// `fullSpeed` is the clip's speed at which the species makes its full number of strokes.
+CreatureModel assemble(SceneObject& object, const Stock& stock, float fullSpeed, float startingSpeed) {
+  CreatureModel model{&object};
+  SceneObject& body = object.addChild("body");
+  auto& animation = object.add<Animation>();
+  animation.clips = {swimClip(stock.species, body, fullSpeed / stock.species.strokes, startingSpeed)};
+  for (const Stock::Part& part : stock.parts) {
+    auto& renderer = (model.parts.empty() ? body : body.addChild("part")).add<MeshRenderer>();
+    renderer.mesh = part.mesh;
+    renderer.animation = &animation;
+    model.parts.push_back({&renderer, part.skins});
+  }
+  model.wearSkin(1);
+  return model;
+}
+
+}  // namespace
+
+void CreatureModel::wearSkin(int skin) const {
+  for (const Part& part : parts) part.renderer->materials = part.skins.at(skin - 1);
+}
+
+std::string_view creatureName(int number) {
+  return kSpecies.at(number - 1)().name;
+}
+
+CreatureModel addCreature(SceneObject& parent, int number) {
+  const std::string name = "character" + std::to_string(number);
+  const Stock& stock = stockOf(parent.engine().assets(), name, kSpecies.at(number - 1));
+  const float factor = kAniSpeed.at(number - 1);
+  CreatureModel model = assemble(parent.addChild(name), stock, factor * kFullRate, factor * kCruisingRate);
+
+  std::array<SceneObject*, static_cast<size_t>(Mount::Count)> mounts{};
+  for (size_t mount = 0; mount < mounts.size(); ++mount) {
+    const Fitting fitting = stock.species.fitting(static_cast<Mount>(mount));
+    mounts[mount] = &model.parts[0].renderer->object().addChild("anchor", fitting.position);
+    mounts[mount]->setLocalRotation(turnAbout(kRight, fitting.pitch));
+    mounts[mount]->setLocalScale(Vec3(fitting.size));
+  }
+  model.anchors = {nullptr};
+  for (int index = 1; index <= kAccessoryModels; ++index)
+    model.anchors.push_back(mounts[static_cast<size_t>(mountOf(index))]);
+  return model;
+}
+
+CreatureModel addPredator(SceneObject& parent, Predator kind) {
+  struct Kind {
+    const char* name;
+    Species (*species)();
+    float scale;
+  };
+  constexpr Kind kKinds[] = {{"angler", angler, 2.2f}, {"serpent", serpent, 2}, {"wild piranha", wildPiranha, 1.5f}};
+  const Kind& chosen = kKinds[static_cast<int>(kind)];
+  SceneObject& object = parent.addChild("mesh");
+  object.setLocalScale(Vec3(chosen.scale));
+  return assemble(object, stockOf(parent.engine().assets(), chosen.name, chosen.species), 1, 1);
+}
+
+std::vector<const Material*> labelMaterials(Assets& assets) {
+  std::vector<const Material*> materials;
+  for (const NameColour& label : kNameColours) {
+    materials.push_back(sharedMaterial(assets, {.name = label.name, .colour = rgb(label.colour)}));
+  }
+  return materials;
+}
+
+}  // namespace zul
