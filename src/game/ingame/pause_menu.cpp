@@ -1,0 +1,108 @@
+#include "game/ingame/pause_menu.h"
+
+#include "engine/net/network.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/ingame/smooth_follow_vor.h"
+#include "game/lobby/network_level_load.h"
+#include "game/player/network_players.h"
+
+namespace zul {
+namespace {
+
+constexpr std::array<std::string_view, 7> kPerkTitles = {"None",     "Whale",   "Eel",  "Crab",
+                                                         "Goldfish", "BlueFin", "Shark"};
+
+}  // namespace
+
+void pauseMenu::onFirstFrame() {
+  const StaticV& state = staticV();
+  isServer = network().isServer();
+  if (isServer) maxEnemies = bySize(state.EnemyAmount, {8, 12, 18}, maxEnemies);
+  if (state.perk >= 0 && state.perk < std::ssize(kPerkTitles)) perkTitle = kPerkTitles[state.perk];
+  smoothFollowVor = cameraObj->get<SmoothFollowVor>();
+  networkLL = scene().find<NetworkLevelLoad>(kLevelLoaderName);
+  setFontSizes();
+  setGraphics();
+  setCameraDistance();
+  start(finishSetUp());
+}
+
+Routine pauseMenu::finishSetUp() {
+  if (isServer && waypointArray.size() <= 1) {
+    co_await seconds(0.5);
+    getWP();
+  }
+  co_await seconds(0.5);
+  questCompleted(isServer ? "Host a game." : "Join a game.");
+}
+
+void pauseMenu::onMessage(std::string_view name, int /*value*/) {
+  if (name == kLevelLoadedMessage) OnNetworkLoadedLevel();
+}
+
+void pauseMenu::OnNetworkLoadedLevel() {
+  showMap();
+  staticV().showGUI2 = true;
+  staticV().showGUI = true;
+  staticV().pauseMenuStatus = "none";
+  network().create(playerPrefab, spawnPose(), kCreatureGroup);
+}
+
+void pauseMenu::showMap() {
+  const std::optional<size_t> size = indexIn(kSizes, staticV().MapSize);
+  if (!size) return;
+  const MapOfSize& shown = maps[*size];
+  for (const MapOfSize& sea : maps) sea.map->setActive(&sea == &shown);
+  areaToSpawn = bySize(staticV().MapSize, {35, 70, 140}, areaToSpawn);
+  surfaceMove = shown.surfaceM;
+
+  const std::optional<size_t> type = indexIn(kMapTypes, staticV().MapType);
+  if (!type) return;
+  shown.floorObj->get<MeshRenderer>()->setMaterial(shown.mat[*type]);
+  if (staticV().MapType == "FishBowl") shown.fishBowl->setActive(true);
+}
+
+Pose pauseMenu::spawnPose() const {
+  const int x = random().integer(-areaToSpawn, areaToSpawn);
+  const int z = random().integer(-areaToSpawn, areaToSpawn);
+  return {Vec3(x, 2, z), turnAbout(kUp, static_cast<float>(random().integer(0, 360)))};
+}
+
+void pauseMenu::setupPlayers() {
+  playersArray = scene().findAllTagged(kPlayerTag);
+  namesArray.clear();
+  for (const Ref<SceneObject>& player : playersArray) {
+    auto* script = player->get<NetworkPlayers>();
+    if (script) namesArray.push_back(script->nameText);
+    if (!playerScript && player->name == kLocalPlayerName) {
+      target = player;
+      playerScript = script;
+    }
+  }
+}
+
+void pauseMenu::remoteUpdate() {
+  for (const Ref<SceneObject>& label : namesArray) {
+    if (label) label->lookAt(cameraObj->position());
+  }
+  offset += 0.0005f;
+  if (offset >= 1) offset = 0;
+  if (surfaceMove) surfaceMove->offset = Vec2(offset);
+}
+
+void pauseMenu::getWP() {
+  if (!network().isServer()) return;
+  waypointArray = scene().findAllTagged(kPatrolPointTag);
+  waypointArrayHighTide = scene().findAllTagged(kDenTag);
+}
+
+void pauseMenu::setObjects() {
+  objCount = static_cast<int>(scene().findAllTagged(kPickupTag).size());
+  questCompleted("View the object count.");
+}
+
+void pauseMenu::hideLog() {
+  if (logObj) logObj->setActive(false);
+}
+
+}  // namespace zul
