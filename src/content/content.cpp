@@ -1,9 +1,12 @@
 #include "content/content.h"
 
 #include "content/models/creatures.h"
+#include "content/models/effects.h"
 #include "content/scenes/first_screens.h"
+#include "content/scenes/match_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/level_loader.h"
+#include "content/templates/player_templates.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -15,6 +18,9 @@ void installContent(Engine& engine, const Settings& settings) {
   addAccessoryTemplates(engine);
   addFirstScreens(engine);
   addLevelLoaderTemplate(engine);
+  addEffectTemplates(engine);
+  addPlayerTemplates(engine);
+  addMatchScene(engine);
 }
 
 }  // namespace zul
