@@ -1,6 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
+find_package(meshoptimizer REQUIRED)
 
 # Only the engine sees these; scripts and content never do.
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET

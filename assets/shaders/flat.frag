@@ -6,5 +6,6 @@ uniform sampler2D picture;
 out vec4 result;
 
 void main() {
-  result = texture(picture, texturePoint) * paint;
+  // The bias picks the larger of two reduced copies, so that pictures never blur.
+  result = texture(picture, texturePoint, -0.5) * paint;
 }

@@ -39,12 +39,11 @@ DrawArea drawArea(const ScreenPlacement& placement) {
 
 Window::Video::Video(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Left to itself SDL falls back on drawing into memory, where the game would run unseen, and tries Wayland where
+  // that can only print a complaint of its own.
+  const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("there is no display to open a window on");
-  // Left to itself SDL falls back on drawing into memory, and the game would run unseen.
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open a window on");
-  }
 }
 
 Window::Video::~Video() {

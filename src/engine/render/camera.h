@@ -16,6 +16,8 @@ class Camera : public Component {
   Colour background{0, 0, 0, 1};
   // Swaps left and right, so that a camera looking along -z still has +x on its right.
   bool mirrored = false;
+  // For a close-up with little in it, which can afford the high quality level in place of medium.
+  bool showcase = false;
 
   // From the world to the screen's -1..1, y up. `aspect` is width over height.
   Mat4 worldToScreen(float aspect) const;

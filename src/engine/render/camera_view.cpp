@@ -24,7 +24,7 @@ bool Frustum::touches(const BoundingSphere& sphere) const {
 }
 
 CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixels)
-    : quality(qualityOf(graphics)),
+    : quality(qualityOf(graphics, camera.showcase)),
       worldToScreen(camera.worldToScreen(pixels.x / pixels.y)),
       frustum(worldToScreen),
       eye(camera.object().position()),
@@ -32,9 +32,11 @@ CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixe
       up(camera.object().rotation() * kUp),
       forward(camera.object().forward()),
       mirrored(camera.mirrored),
-      range(std::numeric_limits<float>::max()),
-      smallestRadius(quality.smallestThing * std::tan(glm::radians(camera.fieldOfView / 2))),
- pixelsPerUnit(pixels.y / 2 / std::tan(glm::radians(camera.fieldOfView / 2))) {
+      range(std::numeric_limits<float>::max()) {
+  const float screenHeight = 2 * std::tan(glm::radians(camera.fieldOfView / 2));
+  smallestRadius = quality.smallestThing * screenHeight / 2;
+  allowedError = quality.meshError * screenHeight;
+  pixelsPerUnit = pixels.y / screenHeight;
   if (graphics.fogDensity <= 0) return;
   range = std::min(camera.farClip, kFogDepth / graphics.fogDensity);
   const float exponent = -graphics.fogDensity * graphics.fogDensity * std::numbers::log2e_v<float>;

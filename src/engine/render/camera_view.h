@@ -47,6 +47,8 @@ struct CameraView {
   Vec3 fogCurve{0, 1, 0};
   // The radius, at distance 1, of the smallest thing that is drawn.
   float smallestRadius;
+  // How far, at distance 1, a simplified mesh may stray.
+  float allowedError;
   // How many pixels one unit covers at distance 1.
   float pixelsPerUnit;
 };

@@ -24,17 +24,20 @@ struct QualityLevel {
   float particleShare;
   // Things that look smaller than this share of the screen's height are left out.
   float smallestThing;
+  // How far a simplified mesh may stray, in the same measure.
+  float meshError;
 };
 
 inline constexpr std::array<QualityLevel, Graphics::kQualityLevels> kQualities{{
-    {0.6f, 0, false, 1, 512, 1, 16, 0.4f, 0.016f},
-    {1, 0, false, 1, 1024, 1, 22, 0.7f, 0.011f},
-    {1, 4, true, 1, 2048, 4, 32, 1, 0.006f},
-    {1, 4, true, 8, 4096, 4, 48, 1.5f, 0},
+    {0.6f, 0, false, 1, 512, 1, 16, 0.4f, 0.016f, 0.003f},
+    {1, 0, false, 1, 1024, 1, 22, 0.7f, 0.011f, 0.0017f},
+    {1, 4, true, 1, 2048, 4, 32, 1, 0.006f, 0.0007f},
+    {1, 4, true, 4, 4096, 4, 48, 1.5f, 0, 0},
 }};
 
-inline const QualityLevel& qualityOf(const Graphics& graphics) {
-  return kQualities[std::clamp(graphics.qualityLevel, 0, Graphics::kQualityLevels - 1)];
+inline const QualityLevel& qualityOf(const Graphics& graphics, bool showcase = false) {
+  const int level = showcase && graphics.qualityLevel == 1 ? 2 : graphics.qualityLevel;
+  return kQualities[std::clamp(level, 0, Graphics::kQualityLevels - 1)];
 }
 
 }  // namespace zul

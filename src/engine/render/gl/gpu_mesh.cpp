@@ -4,7 +4,6 @@ namespace zul {
 namespace {
 
 BoundingSphere boundsOf(const std::vector<Vertex>& vertices) {
-  if (vertices.empty()) return {};
   Vec3 low = vertices.front().position;
   Vec3 high = low;
   for (const Vertex& vertex : vertices) {
@@ -23,11 +22,19 @@ BoundingSphere boundsOf(const std::vector<Vertex>& vertices) {
 
 GpuMesh::GpuMesh(const Mesh& recipe) {
   MeshData data = recipe.build();
+  if (data.indices.empty()) return;
   bounds_ = boundsOf(data.vertices);
+  const MeshSimplifier simplifier(data.vertices, bounds_.radius);
   data.materialStarts.push_back(static_cast<std::uint32_t>(data.indices.size()));
   std::uint32_t first = 0;
   for (const std::uint32_t end : data.materialStarts) {
-    parts_.push_back({this, first, end - first});
+    Part& part = parts_.emplace_back(Part{this, {{{first, end - first}}}});
+    for (size_t level = 1; level < kLevelCount; ++level) {
+      const Range finer = part.levels[level - 1];
+      const auto coarse = simplifier.simplify(std::span(data.indices).subspan(finer.first, finer.count), level);
+      part.levels[level] = {static_cast<std::uint32_t>(data.indices.size()), static_cast<std::uint32_t>(coarse.size())};
+      data.indices.insert(data.indices.end(), coarse.begin(), coarse.end());
+    }
     first = end;
   }
   bind();

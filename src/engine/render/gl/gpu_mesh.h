@@ -1,19 +1,22 @@
 #pragma once
 
-#include "engine/render/gl/gl_object.h"
-#include "engine/render/mesh.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/mesh_levels.h"
 
 namespace zul {
 
 // A mesh on the graphics card.
 class GpuMesh {
  public:
-  // The indices that one material draws.
-  struct Part {
-    const GpuMesh* mesh;
+  struct Range {
     std::uint32_t first;
     std::uint32_t count;
+  };
+  // The indices that one material draws, at each level of detail.
+  struct Part {
+    const GpuMesh* mesh;
+    std::array<Range, kLevelCount> levels;
   };
 
   explicit GpuMesh(const Mesh& recipe);

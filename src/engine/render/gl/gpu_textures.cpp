@@ -27,6 +27,7 @@ GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
 void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality) {
   if (!texture) texture = &white_;
   Entry& entry = entries_[texture];
+  entry.fromFile = !texture->pictureName().empty();
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, entry.name);
   if (std::exchange(entry.revision, texture->revision()) != texture->revision()) upload(*texture);
@@ -47,6 +48,10 @@ void GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
   if (std::exchange(glyphs_.revision, atlas.version) == atlas.version) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSide, atlas.usedRows, GL_RED, GL_UNSIGNED_BYTE,
                   atlas.pixels.data());
+}
+
+void GpuTextures::forgetPictures() {
+  std::erase_if(entries_, [](const auto& each) { return each.second.fromFile; });
 }
 
 void GpuTextures::upload(const Texture& texture) const {

@@ -20,12 +20,15 @@ class GpuTextures {
   // Null is plain white; a texture without pixels is transparent.
   void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality);
   void bindGlyphs(const GlyphAtlas& atlas);
+  // Frees the pictures from files. Those still in use are soon read again.
+  void forgetPictures();
 
  private:
   struct Entry {
     GlTexture name;
     std::optional<unsigned> revision;
     const QualityLevel* filteredFor = nullptr;
+    bool fromFile = false;
   };
 
   void upload(const Texture& texture) const;

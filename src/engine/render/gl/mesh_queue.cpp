@@ -6,6 +6,8 @@ namespace zul {
 namespace {
 
 constexpr GLuint kFirstInstanceInput = 6;
+// A coarser level of detail gets a draw call of its own only when it saves this many indices.
+constexpr size_t kWorthACall = 3 * size_t{1200};
 
 // Everything that a draw call fixes.
 auto callOf(const MeshQueue::Item& item) {
@@ -40,20 +42,33 @@ void MeshQueue::makeBatches() {
   std::ranges::sort(sorted_, [&](const Item* a, const Item* b) {
     if (order_ == Order::FarFirst) return std::tie(a->distance, b) > std::tie(b->distance, a);
     const auto order = callOf(*a) <=> callOf(*b);
-    return std::is_eq(order) ? a->distance < b->distance : std::is_lt(order);
+    return std::is_eq(order) ? std::tie(a->level, a->distance) < std::tie(b->level, b->distance) : std::is_lt(order);
   });
 
   batches_.clear();
   instances_.clear();
-  for (const Item* item : sorted_) {
-    if (batches_.empty() || callOf(*batches_.back().item) != callOf(*item)) {
+  for (auto alike = sorted_.begin(); alike != sorted_.end();) {
+    const auto end =
+        std::find_if(alike, sorted_.end(), [&](const Item* item) { return callOf(*item) != callOf(**alike); });
+    addBatches({alike, end});
+    alike = end;
+  }
+  if (order_ == Order::FarFirst) return;
+  std::ranges::sort(batches_, {}, [](const Batch& batch) { return std::tie(batch.item->distance, batch.item); });
+}
+
+void MeshQueue::addBatches(std::span<const Item*> alike) {
+  std::uint32_t batchIndices = 0;
+  for (size_t i = 0; i < alike.size(); ++i) {
+    const Item* item = alike[i];
+    const std::uint32_t needed = item->part->levels[item->level].count;
+    if (i == 0 || needed > batchIndices || (batchIndices - needed) * (alike.size() - i) >= kWorthACall) {
       batches_.push_back({item, instances_.size(), 0});
+      batchIndices = needed;
     }
     ++batches_.back().count;
     instances_.push_back(item->instance);
   }
-  if (order_ == Order::FarFirst) return;
-  std::ranges::sort(batches_, {}, [](const Batch& batch) { return std::tie(batch.item->distance, batch.item); });
 }
 
 void MeshQueue::drawBatch(const Batch& batch, GpuResources& resources) const {
@@ -68,8 +83,9 @@ void MeshQueue::drawBatch(const Batch& batch, GpuResources& resources) const {
   glFrontFace(batch.item->flipped ? GL_CCW : GL_CW);
   part.mesh->bind();
   setInputs<Instance>(kFirstInstanceInput, {4, 4, 4, 4, 2}, batch.first, 1);
-  const auto indexCount = static_cast<GLsizei>(part.count);
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, bufferOffset(part.first * sizeof(std::uint32_t)),
+  const GpuMesh::Range range = part.levels[batch.item->level];
+  const auto indexCount = static_cast<GLsizei>(range.count);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, bufferOffset(range.first * sizeof(std::uint32_t)),
                           batch.count);
   resources.countDraw(indexCount / 3 * batch.count);
 }

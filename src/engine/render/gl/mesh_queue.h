@@ -18,6 +18,8 @@ class MeshQueue {
   struct Item {
     const GpuMesh::Part* part;
     const Material* material;
+    // The coarsest level of detail that will do.
+    size_t level;
     // A mirror image, by its scale or by the camera.
     bool flipped;
     // To the far side of its bounds, so that floors and water count as lying behind what stands on them.
@@ -40,6 +42,7 @@ class MeshQueue {
   };
 
   void makeBatches();
+  void addBatches(std::span<const Item*> alike);
   void drawBatch(const Batch& batch, GpuResources& resources) const;
 
   Order order_;

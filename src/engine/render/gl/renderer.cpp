@@ -24,6 +24,8 @@ Renderer::Renderer(const std::filesystem::path& assetFolder, GpuTextures::Log lo
 FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
   resources_.stats = {};
   resources_.font = engine.devices().font.get();
+  if (sceneName_ != engine.sceneName()) resources_.textures.forgetPictures();
+  sceneName_ = engine.sceneName();
   const Camera* camera = nullptr;
   engine.scene().forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
 
@@ -38,7 +40,7 @@ FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
 }
 
 void Renderer::drawScene(Engine& engine, const Camera& camera, const DrawArea& screen) {
-  const QualityLevel& quality = qualityOf(engine.graphics());
+  const QualityLevel& quality = qualityOf(engine.graphics(), camera.showcase);
   const std::vector<Quad>& backdrop = engine.gui().drawList().backdrop;
   // A backdrop belongs to the GUI, which is never blurred.
   const float scale = backdrop.empty() ? quality.scale : 1;

@@ -21,6 +21,7 @@ class Renderer {
   std::optional<SceneTarget> target_;
   QuadPass flatPass_;
   QuadList flatQuads_;
+  std::string sceneName_;
 };
 
 }  // namespace zul

@@ -18,6 +18,13 @@ Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) 
   return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
 }
 
+size_t levelFor(const BoundingSphere& bounds, const CameraView& view) {
+  const float nearest = std::max(glm::distance(bounds.centre, view.eye) - bounds.radius, 0.0f);
+  const float allowed = nearest * view.allowedError;
+  return std::ranges::count_if(std::span(kLevelErrors).subspan(1),
+                               [&](float error) { return error * bounds.radius < allowed; });
+}
+
 }  // namespace
 
 void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop) {
@@ -56,19 +63,21 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
     const GpuMesh& mesh = meshes_.try_emplace(renderer.mesh, *renderer.mesh).first->second;
     const SceneObject& object = renderer.object();
     const Vec3 scale = object.scale();
-    const BoundingSphere bounds{object.position() + object.rotation() * (mesh.bounds().centre * scale),
-                        mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+    const BoundingSphere bounds{
+        object.position() + object.rotation() * (mesh.bounds().centre * scale),
+        mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
     const bool seen = view.shows(bounds);
     const bool casts = lighting.shadows && renderer.castsShadow && shadowBox.touches(bounds);
     if (!seen && !casts) return;
 
     const bool mirrorImage = scale.x * scale.y * scale.z < 0;
     MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
+    item.level = levelFor(bounds, view);
     item.instance.placement = glm::transpose(object.matrix());
     for (size_t i = 0; i < mesh.parts().size(); ++i) {
       if (i < renderer.materials.size()) item.material = renderer.materials[i] ? renderer.materials[i] : &plain_;
       item.part = &mesh.parts()[i];
-      if (item.part->count == 0) continue;
+      if (item.part->levels.front().count == 0) continue;
       const bool solid = item.material->blend == Blend::Opaque || item.material->blend == Blend::CutOut;
       item.instance.tint = {Vec3(item.material->colour), solid ? 1 : item.material->colour.a};
       item.instance.sway = swayOf(renderer, *item.material, engine.clock().now);
