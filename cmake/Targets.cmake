@@ -11,15 +11,17 @@ target_precompile_headers(zul_common_headers PRIVATE
   <algorithm> <array> <coroutine> <deque> <functional> <map> <memory> <optional> <span> <string> <string_view>
   <typeindex> <unordered_map> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Further arguments are files to leave out.
 function(zul_add_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${ARGN})
   target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 endfunction()
 
-# A static library of every source under a folder.
+# A static library of every source under a folder, but for a main.cpp.
 function(zul_library target folder)
   add_library(${target} STATIC)
-  zul_add_sources(${target} ${folder})
+  zul_add_sources(${target} ${folder} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
   target_precompile_headers(${target} REUSE_FROM zul_common_headers)
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "content/models/creatures.h"
 #include "content/models/effects.h"
 #include "content/scenes/first_screens.h"
+#include "content/scenes/lobby_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/level_loader.h"
@@ -21,6 +22,7 @@ void installContent(Engine& engine, const Settings& settings) {
   addEffectTemplates(engine);
   addPlayerTemplates(engine);
   addMatchScene(engine);
+  addLobbyScenes(engine);
 }
 
 }  // namespace zul

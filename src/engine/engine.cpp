@@ -25,7 +25,7 @@ Engine::Engine(Devices devices)
       scene_(*this, clock_),
       physics_(std::make_unique<Physics>()),
       network_(std::make_unique<Network>(*this)),
-      master_(std::make_unique<MasterClient>()) {}
+      master_(std::make_unique<MasterClient>(*this)) {}
 
 // Components take their leave of the engine's other parts, so they go first.
 Engine::~Engine() {
@@ -36,6 +36,7 @@ void Engine::frame(double elapsed) {
   clock_.advance(elapsed);
   readInput();
   network_->receive();
+  master_->update();
   if (devices_.http) devices_.http->poll();
   scene_.runFirstFrames();
   runPhysics();

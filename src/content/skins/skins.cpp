@@ -92,6 +92,8 @@ Skin makeMenuSkin(Assets& assets) {
   for (const auto& [name, aspect] : kIcons) {
     skin.customStyles.push_back(onPicture(assets, std::string("icons/") + name, aspect, {.name = name}));
   }
+  skin.customStyles.push_back(onPanel(assets, "marked", {.name = "markedRow"}));
+  skin.customStyles.push_back(onPicture(assets, "hud/marker", 1, {.name = "markedBubble"}));
   for (const auto& [number, style] : numberedStyles(assets)) {
     skin.customStyles.insert(skin.customStyles.begin() + number, style);
   }

@@ -31,8 +31,8 @@ bool Network::startServer(int allowedConnections, std::uint16_t port) {
   return session_->startServer(allowedConnections, port);
 }
 
-void Network::connect(Address host) {
-  session_->connect(host);
+void Network::connect(Address host, ConnectError ifUnanswered) {
+  session_->connect(host, ifUnanswered);
 }
 
 void Network::disconnect() {

@@ -29,8 +29,8 @@ class Network {
 
   // Ends any earlier match first. False when the port is taken or there is no network. Port 0 picks a free one.
   bool startServer(int allowedConnections, std::uint16_t port);
-  // A failure comes to `Script::onFailedToConnect` in a later frame.
-  void connect(Address host);
+  // A failure comes to `Script::onFailedToConnect` in a later frame; `ifUnanswered` is that of a host that is silent.
+  void connect(Address host, ConnectError ifUnanswered = ConnectError::ConnectionFailed);
   // Sends what is pending first, and raises `Script::onDisconnectedFromServer` inside the call, also on the host. An
   // attempt to connect ends without any event.
   void disconnect();

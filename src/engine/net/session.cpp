@@ -28,7 +28,7 @@ bool Session::startServer(int allowedConnections, std::uint16_t port) {
   return true;
 }
 
-void Session::connect(Address host) {
+void Session::connect(Address host, ConnectError ifUnanswered) {
   if (state_ == PeerState::Connecting) end();
   if (state_ != PeerState::Disconnected) {
     const bool same = !isServer() && !lines_.empty() && lines_.front().address == host;
@@ -39,6 +39,7 @@ void Session::connect(Address host) {
   if (!transport) return failures.push_back(ConnectError::ConnectionFailed);
   state_ = PeerState::Connecting;
   ownId_ = kNoPlayer;
+  ifUnanswered_ = ifUnanswered;
   lines_.emplace_back(*transport, transport->connect(host), host, ownTime());
 }
 
@@ -215,11 +216,11 @@ bool Session::admit(Line& line, const HelloMessage& hello) {
   return true;
 }
 
-void Session::drop(Line& line, ConnectError reason) {
+void Session::drop(Line& line, std::optional<ConnectError> reason) {
   line.close();
   if (state_ == PeerState::Connecting) {
     state_ = PeerState::Disconnected;
-    failures.push_back(reason);
+    failures.push_back(reason.value_or(ifUnanswered_));
   } else if (line.player == kNoPlayer) {
     std::erase_if(queue_, [&](const Held& held) { return held.link == line.link; });
   } else if (isServer()) {

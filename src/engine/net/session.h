@@ -32,7 +32,7 @@ class Session {
   std::vector<ConnectError> failures;
 
   bool startServer(int allowedConnections, std::uint16_t port);
-  void connect(Address host);
+  void connect(Address host, ConnectError ifUnanswered);
   void end();
   void kick(PlayerId player);
 
@@ -75,11 +75,12 @@ class Session {
   void takeAnswer(Line& line, const Message& message);
   void hold(Line& line, Message message, size_t size);
   bool admit(Line& line, const HelloMessage& hello);
-  void drop(Line& line, ConnectError reason = ConnectError::ConnectionFailed);
+  void drop(Line& line, std::optional<ConnectError> reason = {});
 
   Engine& engine_;
   NetworkClock networkClock_;
   PeerState state_ = PeerState::Disconnected;
+  ConnectError ifUnanswered_ = ConnectError::ConnectionFailed;
   PlayerId ownId_ = kHost;
   PlayerId lastPlayer_ = kHost;
   int allowedConnections_ = 0;

@@ -190,11 +190,11 @@ class UdpTransport : public Transport {
 
 class UdpSockets : public Sockets {
  public:
-  UdpSockets() { enet_initialize(); }
+  explicit UdpSockets(Ip listenOn) : listenOn_(listenOn) { enet_initialize(); }
   ~UdpSockets() override { enet_deinitialize(); }
 
   std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks) override {
-    const ENetAddress address{ENET_HOST_ANY, port};
+    const ENetAddress address = toEnet({listenOn_, port});
     ENetHost* host = enet_host_create(&address, mostLinks, 1, 0, 0);
     return host ? std::make_unique<UdpTransport>(host) : nullptr;
   }
@@ -232,13 +232,14 @@ class UdpSockets : public Sockets {
     return result;
   }
 
+  Ip listenOn_;
   std::map<std::string, std::shared_future<Lookup>> lookups_;
 };
 
 }  // namespace
 
-std::shared_ptr<Sockets> makeUdpSockets() {
-  return std::make_shared<UdpSockets>();
+std::shared_ptr<Sockets> makeUdpSockets(Ip listenOn) {
+  return std::make_shared<UdpSockets>(listenOn);
 }
 
 }  // namespace zul

@@ -4,7 +4,7 @@
 
 namespace zul {
 
-// The real network, through ENet.
-std::shared_ptr<Sockets> makeUdpSockets();
+// The real network, through ENet. The sockets listen on all of the machine's addresses unless one is given.
+std::shared_ptr<Sockets> makeUdpSockets(Ip listenOn = 0);
 
 }  // namespace zul

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/master/master_client.h"
 #include "game/common/match_settings.h"
+#include "game/common/names.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -18,6 +19,11 @@ void registerListing(Engine& engine) {
 
 void unregisterListing(Engine& engine) {
   engine.master().unregisterHost();
+}
+
+SceneObject& renewLevelLoader(Scene& scene, const Template& loader) {
+  if (SceneObject* older = scene.find(kLevelLoaderName)) older->destroy();
+  return scene.create(loader);
 }
 
 bool passesFilter(std::string_view comment) {

@@ -6,7 +6,6 @@
 
 namespace zul {
 
-class AudioSource;
 class SaveAndLoad;
 class VCSIP;
 struct Skin;
@@ -18,8 +17,30 @@ class NewsVersion : public GameScript {
 
   Ref<VCSIP> vcsip;
   Ref<SaveAndLoad> save;
+  Skin* skin = nullptr;
+  const Template* buttonSound = nullptr;
+  const Template* buttonSoundAlt = nullptr;
+  const Template* buttonSoundBack = nullptr;
 
   std::string news = "Remember to\nrate and review!\n\nThanks for playing!\n\n^_^";
+  State state = State::None;
+
+  void onFirstFrame() override;
+  void onGui(Gui& gui) override;
+
+ private:
+  Routine opening();
+  Routine retrying();
+  bool banned() const;
+  std::string status() const;
+  void termsPage(Gui& gui);
+  void checkPage(Gui& gui);
+  void evaluate();
+
+  std::string header = "News and Terms";
+  // The screen has been up for long enough to go on.
+  bool waitMin = false;
+  bool retryWait = true;
 };
 
 }  // namespace zul

@@ -43,9 +43,12 @@ PendingReply VCSIP::postDevice(const std::string& endpoint) {
 
 Routine VCSIP::getVCSIP(int server) {
   if (server == kBackup) url = urlBU;
+  const int request = ++checksSent;
   const PendingReply reply = postDevice(url);
   while (!reply->done) co_await nextFrame();
-  doneVCSIP = applyCheckReply(reply->body) ? Check::Succeeded : Check::Failed;
+  // A request that times out long after a retry has succeeded must not take the way forward away again.
+  const bool overtaken = request != checksSent && doneVCSIP == Check::Succeeded;
+  doneVCSIP = applyCheckReply(reply->body) || overtaken ? Check::Succeeded : Check::Failed;
 }
 
 bool VCSIP::applyCheckReply(std::string_view body) {

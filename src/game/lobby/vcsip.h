@@ -54,6 +54,7 @@ class VCSIP : public GameScript {
   std::string game = "zul";
   std::string uid;
   std::string deviceModel;
+  int checksSent = 0;
 };
 
 }  // namespace zul

@@ -1,0 +1,59 @@
+#include "services/master_server.h"
+
+#include <utility>
+
+namespace zul {
+namespace {
+
+// So many of the longest records still fit a packet.
+constexpr size_t kHostsPerPart = 14;
+
+// A host's address on its own network is only for those who share its router.
+HostRecord recordFor(Ip asker, Ip hostIp, HostRecord host) {
+  const bool sameRouter = asker == hostIp;
+  if (sameRouter) host.route = Route::SameNetwork;
+  if (!sameRouter || isLoopback(hostIp)) host.address.ip = hostIp;
+  return host;
+}
+
+}  // namespace
+
+bool MasterServer::onMessage(Visitor& visitor, const ServiceMessage& message) {
+  if (const auto* registration = std::get_if<Registration>(&message)) return list(visitor, *registration);
+  if (const auto* request = std::get_if<ListRequest>(&message)) sendList(visitor, request->gameType);
+  return false;
+}
+
+void MasterServer::onLeave(const Visitor& visitor) {
+  const auto listing = listings_.find(visitor.address);
+  if (listing != listings_.end() && listing->second.owner == &visitor) listings_.erase(listing);
+}
+
+bool MasterServer::list(Visitor& host, const Registration& registration) {
+  if (registration.host.connectedPlayers < 1 || registration.host.connectedPlayers > registration.host.playerLimit) {
+    return false;
+  }
+  // A host that has restarted takes over from its old link.
+  const auto earlier = listings_.find(host.address);
+  if (earlier != listings_.end() && earlier->second.owner != &host) showOut(*earlier->second.owner);
+
+  const Ip ip = host.address.ip;
+  const auto neighbours = std::distance(listings_.lower_bound({ip, 0}), listings_.upper_bound({ip, UINT16_MAX}));
+  if (!listings_.contains(host.address) && neighbours >= gamesPerAddress_) return false;
+  listings_[host.address] = {&host, registration};
+  host.stays = true;
+  return true;
+}
+
+void MasterServer::sendList(const Visitor& visitor, const std::string& gameType) const {
+  ListPart part;
+  for (const auto& [address, listing] : listings_) {
+    if (listing.registration.gameType != gameType) continue;
+    part.hosts.push_back(recordFor(visitor.address.ip, address.ip, listing.registration.host));
+    if (part.hosts.size() == kHostsPerPart) send(visitor, std::exchange(part, {}));
+  }
+  if (!part.hosts.empty()) send(visitor, std::move(part));
+  send(visitor, ListPart{});
+}
+
+}  // namespace zul

@@ -1,0 +1,96 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include "engine/master/messages.h"
+#include "engine/render/texture.h"
+#include "online/real_world.h"
+
+namespace zul {
+namespace {
+
+using testing::HasSubstr;
+
+// A plain socket of the system, for what no well-behaved client would do.
+struct RawSocket {
+  RawSocket(int type, const std::string& ip, std::uint16_t port)
+      : handle(socket(AF_INET, type, 0)), address{AF_INET, htons(port), {inet_addr(ip.c_str())}} {}
+  ~RawSocket() { close(handle); }
+
+  void send(const Bytes& bytes) {
+    ASSERT_EQ(connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+  // Connections are accepted by the system and then never answered.
+  void listenSilently() {
+    ASSERT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    listen(handle, 1);
+  }
+
+  int handle;
+  sockaddr_in address;
+};
+
+HttpReply replyTo(const HttpRequest& request, double timeout = 20) {
+  const std::shared_ptr<HttpClient> client = makeHttpClient(timeout);
+  const PendingReply reply = client->send(request);
+  for (; !reply->done; client->poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return *reply;
+}
+
+struct RealServicesTest : testing::Test {
+  HttpRequest scorePost(const std::string& name) const {
+    return {scoreUrl, {{"name", name}, {"rank", "7"}, {"uniqueID", "d"}, {"deviceModel", ""}}};
+  }
+
+  RealServices services;
+  const std::string scoreUrl = services.settings().mainHost + "highScores/scoresZUL.php?";
+};
+
+TEST_F(RealServicesTest, OneGameHostsAndASecondFindsAndJoinsItDespiteGarbageOnEveryPort) {
+  Random random(1);
+  for (const std::uint16_t port : {23466, 23468, 50005, 50007, 23480}) {
+    for (size_t size = 1; size < 8000; size *= 2) {
+      Bytes garbage(size);
+      for (std::uint8_t& byte : garbage) byte = static_cast<std::uint8_t>(random.next());
+      RawSocket(port == 23480 ? SOCK_STREAM : SOCK_DGRAM, services.address, port).send(garbage);
+    }
+  }
+
+  RealWorld world(services);
+  TestGame& ann = world.addPlayer("Ann");
+  goOnline(ann);
+  EXPECT_GT(picture(ann.engine.assets(), "menu/news")->revision(), 0U);
+  RealWorld::host(ann);
+
+  TestGame& bob = world.addPlayer("Bob");
+  goOnline(bob);
+  world.join(bob, "Ann");
+  ASSERT_TRUE(entersMatch(bob));
+  EXPECT_EQ(bob.state().MapType, "Castle");
+  EXPECT_EQ(ann.engine.network().connections().size(), 1U);
+}
+
+TEST_F(RealServicesTest, AnyNameSurvivesThePostAndTheServicesDeath) {
+  const std::string name = "a&b=c+ %20é";
+  EXPECT_EQ(replyTo(scorePost(name)).body, "done");
+  services.kill();
+  EXPECT_TRUE(replyTo(scorePost(name)).failed());
+  services.start();
+  EXPECT_EQ(replyTo({scoreUrl, {{"limit", "20"}}}).body, name + "\t7\n");
+}
+
+TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) {
+  RawSocket silent(SOCK_STREAM, services.address, 23481);
+  silent.listenSilently();
+  const std::string picture = services.settings().mainHost + "news/newsZUL.png";
+
+  EXPECT_EQ(replyTo(scorePost("")).error, "status 400");
+  EXPECT_EQ(replyTo(scorePost(std::string(2100, 'x'))).error, "status 413");
+  EXPECT_THAT(replyTo({.url = picture, .largestReply = 100}).error, HasSubstr("too large"));
+  EXPECT_THAT(replyTo({"http://" + services.address + ":23481/"}, 0.2).error, HasSubstr("Timeout"));
+  EXPECT_TRUE(replyTo({"file://" ZUL_BUILD_FOLDER "/empty.cpp"}).failed());
+}
+
+}  // namespace
+}  // namespace zul
