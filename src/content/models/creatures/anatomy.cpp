@@ -16,7 +16,7 @@ Shape trunk(const Head& head, std::vector<Rib> ribs, int sides) {
 
 Shape blade(float height, float halfChord, float sweep, float taper, int steps) {
   const float halfThickness = std::min(0.3f * halfChord, 0.03f + 0.13f * halfChord);
-  return sheet(8, steps, [=](float u, float v) {
+  return sheet(10, steps, [=](float u, float v) {
     const Vec2 rise = onCircle(90 * v);
     const Vec2 round = onCircle(360 * u) * rise.x * lerp(1, taper, rise.y);
     return Vec3(round.y * halfThickness, rise.y * height, round.x * halfChord - sweep * rise.y * rise.y);
@@ -51,7 +51,7 @@ Shape flippers(Shape blade, Vec3 shoulder, float lean, float beatDegrees) {
 }
 
 Shape sideFins(Vec3 shoulder, float length) {
-  Shape right = fan(length, 0.05f, 30).turnZ(-50).turn({-18, -58, 0}).sway(beat({0, 0.8f, 0.6f}, 22));
+  Shape right = fan(length, 0.05f, 30).turnZ(28).turn({-16, -52, 0}).sway(beat({0, 0.8f, 0.6f}, 22));
   return covered(Patch::Flipper, right.move(shoulder).mirror());
 }
 

@@ -9,8 +9,10 @@ namespace zul {
 
 // Every face has the same proportions, so one pair of glasses fits all: the eyes lie this many of their radii from the
 // middle and look this many degrees outwards.
-inline constexpr float kEyeSpread = 1.35f;
-inline constexpr float kEyeTurn = 30;
+inline constexpr float kEyeSpread = 1.42f;
+inline constexpr float kEyeTurn = 36;
+
+inline constexpr unsigned kThroat = 0x4A1230;
 
 // The egg that a face is on.
 struct Head {
@@ -36,10 +38,10 @@ Shape eyelids(const Head& head, float frown);
 struct Mouth {
   // How far the upper lip lies below straight ahead.
   float drop = 14;
-  float halfWidth = 22;
+  float halfWidth = 28;
   float opening = 15;
   // How far the corners are drawn up.
-  float smile = 6;
+  float smile = 7;
   int teeth = 0;
 
   // Degrees to the right and down; `across` runs from the middle to the right corner, `down` from lip to lip.

@@ -42,7 +42,7 @@ Shape seahorseModel(const Head& head) {
                covered(Patch::Head, ball(head.radii, 14).move(head.centre)),
                eyes(head, kViolet),
                covered(Patch::Limb, onSnout(snout)),
-               onSnout(cylinder(0.055f, 0.352f, 8).paint(0x4A1230U)),
+               onSnout(cylinder(0.055f, 0.352f, 8).paint(kThroat)),
                covered(Patch::Crest, mane),
                covered(Patch::Tail, fan(0.36f, 0.1f, 42).sway(flutter).move({0, -0.1f, -0.16f})),
                sideFins({0.18f, 0.1f, 0}, 0.27f)}
@@ -60,30 +60,33 @@ Ink seahorsePaint(const Spot& spot, const Coat& coat) {
 }
 
 Shape starfishModel(const Head& head) {
+  // One half of an arm, from its tip to the notch beside it.
+  const Outline edge{{0, 0.82f}, {0.07f, 0.795f}, {0.125f, 0.7f}, {0.185f, 0.53f}, {0.225f, 0.42f}, {0.27f, 0.372f}};
   const Shape body = sheet(50, 12, [&](float u, float v) {
-    const float arm = std::abs(std::fmod(u * 5, 1.0f) * 2 - 1);
-    // More of the points go round the tips than lie between the arms.
-    const float degrees = 360 * u - 4.5f * std::sin(10 * kPi * u);
+    const int place = static_cast<int>(std::lround(u * 50)) + 5;
+    const int fromTip = place % 10 - 5;
+    const Vec2 point = edge[std::abs(fromTip)] * Vec2(fromTip > 0 ? -1 : 1, 1);
     const Vec2 swell = onCircle(180 * v - 90);
-    const float reach =
-        lerp(0.42f, lerp(0.41f, 0.8f, ramp(arm, -0.02f, 1.04f) * (0.45f + 0.55f * arm)), swell.x * 1.15f);
-    return Vec3(onCircle(90 + degrees) * reach * swell.x, head.radii.z * swell.y);
+    const Vec3 rim = turnAbout(kForward, 72.0f * (place / 10)) * Vec3(point, 0);
+    // The middle is round, and only further out do the arms part.
+    return lerp(glm::normalize(rim) * 0.46f, rim, swell.x * 1.15f) * swell.x + kForward * (head.radii.z * swell.y);
   });
   const auto cartwheel = [](Vec3 point) {
-    const float out = ramp(glm::length(point), 0.3f, 0.9f) * ramp(point.y, 0.42f, 0.3f);
-    return Swing{Vec3(-point.y * 0.12f, point.x * 0.12f, 0.17f) * out, 2 * std::atan2(point.x, -point.y)};
+    const float out = ramp(glm::length(point), 0.3f, 0.9f) * ramp(point.y, 0.46f, 0.36f);
+    return Swing{Vec3(-point.y * 0.09f, point.x * 0.09f, 0.17f) * out, 2 * std::atan2(point.x, -point.y)};
   };
   return {covered(Patch::Body, body).sway(cartwheel), eyes(head, kOcean),
-          smile(body, {0, 0, -0.15f}, {.drop = 11, .halfWidth = 21, .opening = 16})};
+          smile(body, {0, 0, -0.15f}, {.drop = 13, .halfWidth = 21, .opening = 16})};
 }
 
 Ink starfishPaint(const Spot& spot, const Coat& coat) {
   if (spot.patch == Patch::Lid) return coat.back;
   const float out = std::hypot(spot.at.x, spot.at.y);
   const float fromArm = std::remainder(std::atan2(spot.at.x, spot.at.y), 2 * kPi / 5) * out;
-  const float bare = spot.at.z > 0 ? ramp(out, 0.35f, 0.36f) : 1;
+  const float bare = spot.at.z > 0 ? ramp(out, 0.34f, 0.36f) : 1;
   const float studs = under(std::hypot(fromArm, std::remainder(out, 0.14f)), 0.058f - 0.036f * out);
-  const float marks = coat.markings == Stripes ? stripes(out + 0.07f, 0.14f, 0.35f) : spot.dots(0.06f, 0.3f);
+  const float marks =
+      coat.markings == Stripes ? stripes(out + 0.07f, 0.14f, 0.35f) : 0.6f * under(std::abs(fromArm), 0.06f, 0.05f);
   return coat.back.with(coat.fin, ramp(out, 0.4f, 0.8f)).with(coat.mark, marks * bare).with(coat.belly, studs * bare);
 }
 
@@ -137,7 +140,7 @@ Shape jellyfishModel(const Head& head) {
   Shape threads;
   for (int i = 0; i < 7; ++i) {
     threads.add(
-        tube({{0, 0, 0.36f}, {0.02f, -0.25f, 0.4f}, {-0.02f, -0.5f, 0.33f}, {0, -0.72f, 0.38f}}, 0.045f, 0.018f, 4, 2)
+        tube({{0, 0, 0.36f}, {0.02f, -0.25f, 0.4f}, {-0.02f, -0.5f, 0.33f}, {0, -0.72f, 0.38f}}, 0.045f, 0.02f, 4, 3)
             .sway(ripple(0, 0.15f, 0.8f + 0.5f * (i % 3)))
             .turnY(360.0f * (i + 0.5f) / 7));
   }
@@ -158,7 +161,7 @@ Shape jellyfishModel(const Head& head) {
 Ink jellyfishPaint(const Spot& spot, const Coat& coat) {
   if (spot.patch == Patch::Limb) return coat.back.with(coat.belly, spot.uv.y);
   if (spot.patch == Patch::Trim) return coat.fin.with(coat.belly, 0.5f * stripes(spot.uv.y, 0.2f, 0.4f, 0.04f));
-  const float marks = coat.markings == Stripes ? stripes(spot.uv.x, 0.125f, 0.3f, 0.01f) : spot.dots(0.19f, 0.4f);
+  const float marks = coat.markings == Stripes ? stripes(spot.uv.x, 0.125f, 0.3f, 0.01f) : spot.dots(0.17f, 0.42f);
   const float crown = spot.patch == Patch::Body ? ramp(spot.at.y - 0.4f * spot.at.z, 0.2f, 0.3f) : 0;
   return coat.back.with(coat.belly, 0.55f * ramp(spot.at.y, 0.5f, 0))
       .with(coat.mark, marks * crown)
@@ -230,23 +233,23 @@ Species seahorse() {
 
 Species starfish() {
   return {.name = "star",
-          .head = {{}, {0.48f, 0.48f, 0.23f}, 0.125f, 0.09f},
+          .head = {{}, {0.5f, 0.5f, 0.25f}, 0.125f, 0.09f},
           .model = starfishModel,
           .paint = starfishPaint,
           .coats = {{{0xFF7A33U, 0xFFF0C2U, 0xF5452FU, 0xFFC070U},
-                     {0x3D6BF0U, 0xFFFFFFU, 0x9B5CF0U, 0x9CD1FFU},
+                     {0xA86BFFU, 0xFFFFFFU, 0x6B3DE0U, 0xE0C4FFU},
                      {0xFFD93CU, 0xFFFFFFU, 0xFFB52EU, 0xF0408CU, Stripes}}},
           .strokes = 1.5f,
           .rock = {0, 0, 13},
           .back = {{0, 0, -0.17f}, 0.29f, -90},
-          .hat = Fitting{{0, 0.68f, 0}, 0.2f},
+          .hat = Fitting{{0, 0.72f, 0}, 0.21f},
           .nose = Fitting{{0, -0.05f, 0.24f}, 0.13f},
           .chin = Fitting{{0, -0.29f, 0.18f}, 0.13f}};
 }
 
 Species oyster() {
   return {.name = "oyster",
-          .head = {{0, 0.1f, 0.1f}, {0.55f, 0.36f, 0.42f}, 0.145f, 0.22f},
+          .head = {{0, 0.1f, 0.1f}, {0.55f, 0.36f, 0.42f}, 0.14f, 0.22f},
           .model = oysterModel,
           .paint = oysterPaint,
           .coats = {{{0xA98CE8U, 0xF5EBFFU, 0x7555C9U, 0x5A3DA8U},
@@ -258,7 +261,7 @@ Species oyster() {
           .back = {{0, 0.17f, -0.32f}, 0.27f, -30},
           .hat = Fitting{{0, 0.3f, 0}, 0.24f, -10},
           .nose = Fitting{{0, 0.19f, 0.6f}, 0.17f},
-          .chin = Fitting{{0, -0.4f, 0.58f}, 0.14f, 10}};
+          .chin = Fitting{{0, 0.14f, 0.58f}, 0.13f}};
 }
 
 Species jellyfish() {
@@ -267,7 +270,7 @@ Species jellyfish() {
           .model = jellyfishModel,
           .paint = jellyfishPaint,
           .coats = {{{0xFF7BC0U, 0xFFE3F2U, 0xB86BF0U, 0xFFE3F2U},
-                     {0x5C8CFFU, 0xD9FBFFU, 0x7FF0E8U, 0xF2FDFFU},
+                     {0x8CF0B0U, 0xF5FFF0U, 0x2FB58AU, 0x2FB58AU},
                      {0xFFB52EU, 0xFFF6C9U, 0xFF5E4CU, 0xD9502BU, Stripes}}},
           .strokes = 1.4f,
           .rock = {3, 0, 0},
@@ -285,7 +288,7 @@ Species squid() {
           .paint = squidPaint,
           .coats = {{{0xF5505CU, 0xFFE0D6U, 0xFFB08CU, 0xFFD9CCU},
                      {0xF5F0FFU, 0xFFFFFFU, 0x9B7BF0U, 0x7A4FE0U, Stripes},
-                     {0x2A3D9EU, 0x8CC4FFU, 0x4FF0D1U, 0x7FFFE8U}}},
+                     {0x4A2FA8U, 0xB8A8FFU, 0x4FF0D1U, 0x7FFFE8U}}},
           .strokes = 1.6f,
           .rock = {5, 0, 0},
           .bob = {0, 0.04f, 0},

@@ -6,7 +6,7 @@
 namespace zul {
 namespace {
 
-constexpr unsigned kThroat = 0x4A1230;
+constexpr unsigned kLashes = 0x241A33;
 
 Shape asRightEye(Shape piece, const Head& head) {
   return piece.turnY(kEyeTurn).move(head.eye());
@@ -39,15 +39,14 @@ Vec3 Head::front(float rise) const {
 }
 
 Shape eyelids(const Head& head, float frown) {
-  const Shape lid = lathe({{0.9f, 0}, {1.1f, 0}, {0.95f, 0.55f}, {0.55f, 0.95f}, {0, 1.1f}}, 12)
-                        .scale(head.eyeRadius)
-                        .turnX(lerp(-62, -32, frown))
-                        .turnZ(lerp(-12, 24, frown));
-  return covered(Patch::Lid, asRightEye(lid, head).mirror());
+  Shape lid{covered(Patch::Lid, lathe({{1.1f, 0.09f}, {0.95f, 0.55f}, {0.55f, 0.95f}, {0, 1.1f}}, 14)),
+            lathe({{0.97f, -0.03f}, {1.1f, 0.09f}}, 14).paint(kLashes)};
+  lid.scale(head.eyeRadius).turnX(lerp(-66, -32, frown)).turnZ(lerp(-6, 24, frown));
+  return asRightEye(lid, head).mirror();
 }
 
 Shape eyes(const Head& head, Ink iris, float frown) {
-  return {asRightEye(eye(head.eyeRadius, iris).turnY(-6), head).mirror(), eyelids(head, frown)};
+  return {asRightEye(eye(head.eyeRadius, iris, 0xFFFFFFU, 20), head).mirror(), eyelids(head, frown)};
 }
 
 Vec3 surfacePoint(const Shape& shape, Vec3 inside, float right, float down) {

@@ -24,7 +24,7 @@ Shape piranhaModel(const Head& head) {
       body,
       eyes(head, 0xE8402AU, 0.75f),
       covered(Patch::Head, Shape(bowl).scale({0.3f, 0.33f, 0.34f}).move(jaw)),
-      ball({0.275f, 0.075f, 0.31f}, 10).paint(0x4A1230U).move(jaw + kUp * 0.02f),
+      ball({0.275f, 0.075f, 0.31f}, 10).paint(kThroat).move(jaw + kUp * 0.02f),
       teeth.paint(0xFFFFFFU).mirror(),
       crest({{0.02f, 0.4f}, {-0.35f, 0.15f}}, {{-0.02f, 0.5f}, {-0.2f, 0.7f}, {-0.3f, 0.48f}, {-0.45f, 0.26f}}),
       crest({{0, -0.35f}, {-0.38f, -0.1f}}, {{-0.05f, -0.45f}, {-0.26f, -0.53f}, {-0.46f, -0.2f}}, 6),
@@ -72,7 +72,7 @@ Shape tunaModel(const Head& head) {
               covered(Patch::Trim, Shape{blade(0.36f, 0.085f, 0.26f, 0.4f, 4).move({0, 0.22f, -0.2f}), finlets})};
   return Shape{body,
                eyes(head, kOcean),
-               smile(body, head.centre, {.drop = 9, .halfWidth = 19, .opening = 12}),
+               smile(body, head.centre, {.drop = 9, .halfWidth = 22, .opening = 12}),
                upper,
                Shape(upper).scale({1, -1, 1}),
                crest({{0.1f, 0.32f}, {-0.14f, 0.26f}}, {{0.08f, 0.38f}, {-0.02f, 0.54f}, {-0.15f, 0.33f}}, 6),
@@ -95,7 +95,7 @@ Shape pufferfishModel(const Head& head) {
   for (int i = 0; i < kPrickles; ++i) {
     const float ahead = 1 - 2 * (i + 0.5f) / kPrickles;
     const Vec3 out(onCircle(137.5f * i) * std::sqrt(1 - ahead * ahead), ahead);
-    const bool underHat = out.y > 0.88f;
+    const bool underHat = out.y > 0.8f && out.z > -0.45f;
     if (ahead > 0.55f || ahead < -0.9f || underHat) continue;
     prickles.add(spike(head.centre + out * 0.48f, out * 0.22f, 0.055f));
   }
@@ -119,12 +119,12 @@ Ink pufferfishPaint(const Spot& spot, const Coat& coat) {
 Shape goldfishModel(const Head& head) {
   const Motion wave = tailWave(0.15f, {0.17f, 0, 0}, 3.6f);
   Shape fish = trunk(head, {{{0, 0.04f, -0.36f}}, {{0, 0.04f, -0.27f}, 0.1f, 0.12f}, {{0, 0, 0}, 0.3f, 0.34f}});
-  const Shape mouth = smile(fish, head.centre, {.drop = 13, .halfWidth = 13, .opening = 16, .smile = 2});
-  const Shape veil = fan(0.78f, 0.06f, 40, 0.3f, 4)
+  const Shape mouth = smile(fish, head.centre, {.drop = 15, .halfWidth = 18, .opening = 16, .smile = 4});
+  const Shape veil = fan(0.74f, 0.06f, 36, 0.22f, 4)
                          .warp([](Vec3 p) { return p + Vec3(0.05f * p.z * std::sin(p.y * 18), -0.22f * p.z * p.z, 0); })
-                         .turnZ(32)
-                         .turn({10, -20, 0})
-                         .move({0.02f, 0.04f, -0.24f});
+                         .turnZ(38)
+                         .turn({6, -34, 0})
+                         .move({0.03f, 0.04f, -0.2f});
   fish.nextMaterial()
       .add(crest({{0.14f, 0.35f}, {-0.04f, 0.28f}, {-0.24f, 0.12f}},
                  {{0.12f, 0.45f}, {-0.06f, 0.7f}, {-0.3f, 0.62f}, {-0.38f, 0.32f}}, 10))
@@ -144,23 +144,27 @@ Ink goldfishPaint(const Spot& spot, const Coat& coat) {
 }
 
 Shape eelModel(const Head& head) {
+  const float y = head.centre.y;
   const Shape body = trunk(head,
-                           {{{0, 0, -1.25f}},
-                            {{0, -0.02f, -1.05f}, 0.045f, 0.07f},
-                            {{0, -0.14f, -0.7f}, 0.1f, 0.125f},
-                            {{0, -0.16f, -0.35f}, 0.14f, 0.16f},
-                            {{0, -0.04f, -0.02f}, 0.16f, 0.18f},
-                            {{0, 0.09f, 0.24f}, 0.2f, 0.21f}},
-                           16);
-  const auto slither = [](Vec3 point) {
-    return Swing{kRight * (0.22f * ramp(point.z, 0.45f, -0.5f)), -4.6f * point.z};
+                           {{{0, y, -1.42f}},
+                            {{0, y, -1.28f}, 0.035f, 0.055f},
+                            {{0, y, -1}, 0.075f, 0.1f},
+                            {{0, y, -0.7f}, 0.1f, 0.135f},
+                            {{0, y, -0.4f}, 0.125f, 0.15f},
+                            {{0, y, -0.1f}, 0.14f, 0.175f},
+                            {{0, y, 0.2f}, 0.165f, 0.185f}},
+                           14);
+  const auto dip = [](Vec3 p) {
+    return p + kUp * (0.36f * ramp(p.z, -0.35f, -1.3f) - 0.46f * ramp(p.z, 0.42f, -0.45f));
   };
+  const auto slither = [](Vec3 point) { return Swing{kRight * (0.2f * ramp(point.z, 0.35f, -0.6f)), -4.6f * point.z}; };
   return Shape{
-      body, eyes(head, kSun, 0.2f),
-      smile(body, head.centre, {.drop = 8, .halfWidth = 42, .opening = 17, .smile = 7, .teeth = 3}),
-      crest({{0.22f, 0.26f}, {-0.05f, 0.1f}, {-0.36f, -0.03f}, {-0.7f, -0.04f}, {-1, 0}, {-1.2f, -0.02f}},
-            {{0.2f, 0.34f}, {-0.1f, 0.31f}, {-0.38f, 0.18f}, {-0.7f, 0.16f}, {-1.08f, 0.21f}, {-1.4f, 0.02f}}, 20),
-      sideFins({0.17f, 0, 0.22f}, 0.22f)}
+      body, eyes(head, kSun, 0.15f),
+      smile(body, head.centre, {.drop = 5, .halfWidth = 44, .opening = 19, .smile = 6, .teeth = 3}),
+      crest({{0.18f, y + 0.15f}, {-0.6f, y + 0.1f}, {-1.36f, y}},
+            {{0.1f, y + 0.25f}, {-0.35f, y + 0.33f}, {-0.8f, y + 0.28f}, {-1.25f, y + 0.23f}, {-1.56f, y}}, 24),
+      sideFins({0.15f, y - 0.06f, 0.24f}, 0.22f)}
+      .warp(dip)
       .sway(slither);
 }
 
@@ -198,10 +202,10 @@ Species clownfish() {
 
 Species tuna() {
   return {.name = "tuna",
-          .head = {{0, 0, 0.22f}, {0.32f, 0.37f, 0.6f}, 0.13f, 0.11f},
+          .head = {{0, 0, 0.22f}, {0.32f, 0.37f, 0.6f}, 0.135f, 0.1f},
           .model = tunaModel,
           .paint = tunaPaint,
-          .coats = {{{0x1B4BA8U, 0xE6F2FAU, 0xFFD21FU, 0},
+          .coats = {{{0x2346B8U, 0xE6F2FAU, 0xFFD21FU, 0},
                      {0x19B58FU, 0xF4FFE6U, 0xFF8A3DU, 0x0B4A4FU, Stripes},
                      {0xC42B4AU, 0xFFE9E0U, 0x7FE3E8U, 0xFFC2B8U, Freckles}}},
           .strokes = 3,
@@ -216,7 +220,7 @@ Species pufferfish() {
           .model = pufferfishModel,
           .paint = pufferfishPaint,
           .coats = {{{0xF7B92BU, 0xFFF6DCU, 0xFF8A3DU, 0x8A4A1EU, Dots},
-                     {0x3D6FE0U, 0xE6FAFFU, 0xFFD93CU, 0xFFFFFFU, Freckles},
+                     {0x5C5CE8U, 0xF0F0FFU, 0xFFD93CU, 0xFFFFFFU, Freckles},
                      {0xFF6FA8U, 0xFFEFF5U, 0x8E6BE8U, 0xB02A78U, Stripes}}},
           .strokes = 2,
           .rock = {0, 0, 5},
@@ -239,14 +243,15 @@ Species goldfish() {
 
 Species eel() {
   return {.name = "eel",
-          .head = {{0, 0.12f, 0.46f}, {0.25f, 0.25f, 0.4f}, 0.115f, 0.12f},
+          .head = {{0, 0.22f, 0.48f}, {0.22f, 0.22f, 0.38f}, 0.1f, 0.1f},
           .model = eelModel,
           .paint = eelPaint,
           .coats = {{{0x4FA832U, 0xEAF58CU, 0xD9F03CU, 0x1F5C2AU, Freckles},
                      {0x2A48D9U, 0xFFE03CU, 0xFFD21FU, 0},
                      {0xFFF3E0U, 0xFFE0C2U, 0xFF8A3DU, 0xD9342BU, Stripes}}},
           .strokes = 1.9f,
-          .back = {{0, 0.13f, 0}, 0.23f, -20}};
+          .back = {{0, 0.13f, 0}, 0.23f, -36},
+          .hat = Fitting{{0, 0.39f, 0.46f}, 0.19f}};
 }
 
 }  // namespace zul

@@ -80,7 +80,9 @@ float Spot::underside(float slope, float soft) const {
 
 float Spot::dots(float spacing, float size) const {
   const CellHit hit = nearestCell(at / spacing);
-  return under(hit.distance, size, 0.005f / spacing);
+  // Dots keep their distance from each other, and from the middle where they would meet their mirror image.
+  const float room = std::min({size - hit.distance, 0.5f * hit.border - 0.05f, at.x / spacing - 0.06f});
+  return under(-room, 0, 0.005f / spacing);
 }
 
 float Spot::oval(Vec2 centreZy, Vec2 radii) const {

@@ -27,8 +27,8 @@ Shape spectacles(const Outline& lens, Ink frame, Ink glass) {
   for (Vec2& point : rim) point *= 1.2f;
   const auto shine = [&](Vec3 point) { return glass.with(kWhite, 0.35f * ramp(point.y - point.x, 0, 1.5f)); };
   Shape side{extrude(rim, 0.2f).paint(frame), pillow(lens, 0.45f).paint(shine).move({0, 0, 0.1f})};
-  return side.move({0, 0, 1.12f})
-      .turnY(kEyeTurn - 8)
+  return side.move({0, 0, 1.15f})
+      .turnY(kEyeTurn - 10)
       .move({kEyeSpread - 0.1f, 0, 0})
       .add(tube({{0, 0.45f, 1.55f}, {0.7f, 0.35f, 1.45f}}, 0.13f, 0.13f, 4).paint(frame))
       .add(tube({{2.7f, 0.35f, 0.6f}, {2.75f, 0.4f, -0.7f}, {2.2f, 0.2f, -2.2f}}, 0.13f, 0.1f, 4, 2).paint(frame))
@@ -37,7 +37,12 @@ Shape spectacles(const Outline& lens, Ink frame, Ink glass) {
 
 // Both wings from the right one, which is drawn in the xy plane with its root at the origin and y towards the head.
 Shape beatingPair(Shape wing, float raiseDegrees) {
-  return wing.turnX(62).turnZ(raiseDegrees).sway(beat(kForward, 14, 0.3f)).move({0.35f, -0.1f, 0}).mirror();
+  return wing.scale(1.25f)
+      .turnX(58)
+      .turnZ(raiseDegrees)
+      .sway(beat(kForward, 14, 0.3f))
+      .move({0.35f, -0.1f, 0})
+      .mirror();
 }
 
 }  // namespace
@@ -85,8 +90,9 @@ Shape flower() {
   return Shape{ball({0.42f, 0.12f, 0.58f}, 7).move({0, 0, 0.75f}).paint(petal).turnX(-16).ring(6),
                ball({0.4f, 0.28f, 0.4f}, 8).paint(kSun).move({0, 0.12f, 0}),
                ball({0.3f, 0.06f, 0.75f}, 5).paint(kKelp).move({0, -0.12f, 1}).turnY(90).mirror()}
-      .turn({28, 0, -14})
-      .move({0.15f, 0.42f, 0});
+      .scale(1.15f)
+      .turn({30, 0, -14})
+      .move({0.15f, 0.5f, 0});
 }
 
 Shape hairBow() {
@@ -156,7 +162,8 @@ Shape moustache() {
                {{1.65f, 0.42f, -0.2f}, 0.08f},
                {{1.4f, 0.4f, -0.15f}}},
               6)
-      .paint(0x42261AU)
+      .paint(0x57301AU)
+      .scale(1.15f)
       .mirror();
 }
 
@@ -172,7 +179,7 @@ Shape featherWings() {
   Shape wing;
   for (int i = 0; i < 5; ++i) {
     const float length = 1.35f - 0.16f * i;
-    wing.add(pillow(circleOutline(1, 10), 0.22f)
+    wing.add(pillow(loop({{-1, 0}, {0.3f, -1}, {1, 0}, {0.3f, 1}}, 3), 0.22f, 1)
                  .scale({length, 0.3f, 1})
                  .move({0.9f * length, 0, 0.02f * i})
                  .paint([](Vec3 point) { return Ink(0xC9DCF7U).with(kWhite, ramp(point.x, 0.2f, 1.3f)); })

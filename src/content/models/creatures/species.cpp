@@ -11,12 +11,11 @@ float markingsAt(const Spot& spot, Coat::Markings markings) {
     case Coat::Markings::None:
       break;
     case Coat::Markings::Dots:
-      return spot.dots(0.15f);
+      return spot.dots(0.15f, 0.42f);
     case Coat::Markings::Freckles:
       return spot.dots(0.075f, 0.33f);
     case Coat::Markings::Stripes:
-      return stripes(at.z + 0.35f * at.x + 0.06f * noise(at * 9.0f), 0.19f, 0.2f + 0.28f * spot.normal.y) *
-             under(spot.normal.z, 0.35f, 0.1f);
+      return stripes(at.z + 0.35f * at.x + 0.06f * noise(at * 9.0f), 0.19f, 0.2f + 0.28f * spot.normal.y);
     case Coat::Markings::Blotches:
       return under(noise(at * 5.5f + 3.0f), 0.4f, 0.02f);
   }
@@ -28,8 +27,12 @@ float markingsAt(const Spot& spot, Coat::Markings markings) {
 Fitting Species::fitting(Mount mount) const {
   const Vec3 eye = head.eye();
   switch (mount) {
-    case Mount::Hat:
-      return hat.value_or(Fitting{head.front(86) - kUp * 0.055f, 0.1f + 0.42f * head.radii.x});
+    case Mount::Hat: {
+      // A long head wears it further forward, clear of the fin on its back.
+      const float forward = ramp(head.radii.z / head.radii.y, 0.7f, 1.5f);
+      return hat.value_or(
+          Fitting{head.front(lerp(88, 71, forward)) - kUp * 0.045f, 0.1f + 0.4f * head.radii.x, 9 * forward});
+    }
     case Mount::Eyes:
       return {{0, eye.y, eye.z}, head.eyeRadius};
     case Mount::Nose:
@@ -42,7 +45,8 @@ Fitting Species::fitting(Mount mount) const {
 }
 
 Ink countershaded(const Spot& spot, const Coat& coat, float bellySlope, float soft) {
-  const float marked = spot.patch == Patch::Lid ? 0 : markingsAt(spot, coat.markings);
+  const float marked =
+      spot.patch == Patch::Lid ? 0 : markingsAt(spot, coat.markings) * under(spot.normal.z, 0.5f, 0.15f);
   return coat.back.with(coat.belly, 0.22f * ramp(spot.normal.y, 0.9f, -0.4f))
       .with(coat.mark, marked)
       .with(coat.belly, spot.patch == Patch::Lid ? 0 : spot.underside(bellySlope, soft));

@@ -48,8 +48,8 @@ struct Species {
   std::optional<Fitting> chin;
   // The gloss and glow of each of the model's materials.
   struct Finish {
-    float gloss = 0.45f;
-    float glow = 0;
+    float gloss = 0.35f;
+    float glow = 0.15f;
   };
   std::vector<Finish> finishes{Finish{}};
   // So many pieces of the model follow those materials, each with a renderer of its own.

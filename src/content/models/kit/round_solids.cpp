@@ -174,18 +174,17 @@ Shape fin(const std::vector<Vec3>& root, const std::vector<Vec3>& edge, float th
   return {face(1), face(-1)};
 }
 
-Shape eye(float radius, Ink iris, Ink white) {
-  constexpr int kSides = 14;
+Shape eye(float radius, Ink iris, Ink white, int sides) {
   constexpr float kPupilDegrees = 33;
   constexpr float kIrisDegrees = 49;
-  const auto glint = [](float degrees, Vec3 towards, int sides) {
-    return Shape(zone(0, degrees, sides, 1).scale(1.03f).face(towards).paint(0xFFFFFFU));
+  const auto glint = [](float degrees, Vec3 towards, int corners) {
+    return Shape(zone(0, degrees, corners, 1).scale(1.03f).face(towards).paint(0xFFFFFFU));
   };
   // An iris that is lighter below, away from the glint, looks wet.
-  const auto irisAt = [&](Vec3 point) { return iris.shaded(0.85f - 0.6f * point.y); };
+  const auto irisAt = [&](Vec3 point) { return iris.shaded(1.05f - 0.7f * point.y); };
   return Shape{
-      zone(0, kPupilDegrees, kSides, 1).paint(0x0A1020U), zone(kPupilDegrees, kIrisDegrees, kSides, 1).paint(irisAt),
-      zone(kIrisDegrees, 125, kSides, 3).paint(white), glint(14, {0.25f, 0.38f, 1}, 8), glint(7, {-0.25f, -0.3f, 1}, 6)}
+      zone(0, kPupilDegrees, sides, 1).paint(0x0A1020U), zone(kPupilDegrees, kIrisDegrees, sides, 1).paint(irisAt),
+      zone(kIrisDegrees, 125, sides, 3).paint(white), glint(14, {0.25f, 0.38f, 1}, 10), glint(7, {-0.25f, -0.3f, 1}, 6)}
       .scale(radius);
 }
 

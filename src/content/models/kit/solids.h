@@ -53,6 +53,6 @@ Shape pillow(Outline outline, float thickness, int rings = 2);
 Shape fin(const std::vector<Vec3>& root, const std::vector<Vec3>& edge, float thickness, int rays = 6, int steps = 2);
 
 // A glossy cartoon eye that looks along +z; about 150 triangles.
-Shape eye(float radius, Ink iris = kOcean, Ink white = 0xFFFFFFU);
+Shape eye(float radius, Ink iris = kOcean, Ink white = 0xFFFFFFU, int sides = 14);
 
 }  // namespace zul
