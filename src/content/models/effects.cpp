@@ -92,6 +92,24 @@ SceneObject& addHitEffect(SceneObject& victim) {
   return effect;
 }
 
+SceneObject& addBiteEffect(SceneObject& predator) {
+  return addHitEffect(predator);
+}
+
+SceneObject& addBlastEffect(SceneObject& mine) {
+  SceneObject& effect = mine.addChild("blast");
+  addSparkles(effect, 60, 12, kSun, kCoral);
+  addPositionalSound(effect, "blast").playsAtOnce = true;
+  effect.setActive(false);
+  return effect;
+}
+
+SceneObject& addPredatorWake(SceneObject& predator) {
+  SceneObject& wake = addBubbles(predator);
+  wake.name = "effectTrails";
+  return wake;
+}
+
 SceneObject& addRewardEffect(Scene& scene, std::string_view name) {
   SceneObject& effect = scene.add(std::string(name));
   addSparkles(effect, 40, 7, kFoam, kSun);
