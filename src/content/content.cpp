@@ -8,6 +8,7 @@
 #include "content/sounds/sounds.h"
 #include "content/templates/level_loader.h"
 #include "content/templates/player_templates.h"
+#include "content/templates/world_templates.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -21,6 +22,7 @@ void installContent(Engine& engine, const Settings& settings) {
   addLevelLoaderTemplate(engine);
   addEffectTemplates(engine);
   addPlayerTemplates(engine);
+  addWorldTemplates(engine);
   addMatchScene(engine);
   addLobbyScenes(engine);
 }
