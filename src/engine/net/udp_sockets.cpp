@@ -46,9 +46,11 @@ int interceptDatagram(ENetHost* host, ENetEvent* event) {
 // resend, which on a merely bad line stalls every call for half a minute. Our traffic is small and steady, so it is
 // told to do neither.
 void tune(ENetPeer& peer) {
-  peer.packetThrottleDeceleration = 0;
+  const bool opening = peer.state < ENET_PEER_STATE_CONNECTED;
+  // The handshake fails if this changes while it is under way.
+  if (!opening) peer.packetThrottleDeceleration = 0;
   peer.pingInterval = kKeepAliveMs;
-  const double timeout = peer.state < ENET_PEER_STATE_CONNECTED ? Transport::kConnectTimeout : Transport::kLinkTimeout;
+  const double timeout = opening ? Transport::kConnectTimeout : Transport::kLinkTimeout;
   peer.timeoutMinimum = peer.timeoutMaximum = static_cast<enet_uint32>(timeout * 1000);
 
   const enet_uint32 patience = std::max(peer.roundTripTime + 4 * peer.roundTripTimeVariance, kShortestPatienceMs);
