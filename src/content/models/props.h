@@ -7,10 +7,10 @@
 // The looks of everything that lies about in the sea. Each function dresses the object that it is given.
 namespace zul {
 
-// A pickup, by its name in `itemShapes`, to the measure given there. A chest gets an `Animation` with the clips
-// "ChestOpen" and "ChestClose".
+// A pickup, by its name in `itemShapes`, to the measure given there, or "Tutorial Page". A chest gets an `Animation`
+// with the clips "ChestOpen" and "ChestClose".
 void addItemModel(SceneObject& object, std::string_view name);
-// What rises out of an armed mine. Its z axis points up; it sits 0.38 above the mine's centre at rest and 0.82 armed.
+// The red-hot skin of an armed mine; it starts inactive. Its z axis points up, and armed it sits 0.82 above the centre.
 void addMineMarkerModel(SceneObject& object);
 
 // "Seaweed", "Cake" and "FishCracker" stand on y = -1.5. "FishFlakes" and "FishPellets" drift down from y = 4.2.
@@ -19,5 +19,6 @@ void addFoodModel(SceneObject& object, std::string_view name);
 void addCoinModel(SceneObject& object, bool gold);
 // A predators' lair on the floor, 1.5 below the origin. Predators vanish into it from any side, 3 from its middle.
 void addDenModel(SceneObject& object);
+void addTombstoneModel(SceneObject& object);
 
 }  // namespace zul

@@ -18,7 +18,7 @@ Collider::Shape around(Vec3 size) {
 }
 
 ItemShape trinket(std::string_view name) {
-  return {name, Collider::sphere(1.1f, {0, 0.6f, 0})};
+  return {name, Collider::sphere(1.1f, {0, 0.8f, 0})};
 }
 
 ItemShape solid(std::string_view name, Vec3 size) {
@@ -52,10 +52,11 @@ std::vector<ItemShape> itemShapes() {
       solid("Window Long", {6, 3, kWall}),
       solid("Fence Long", {6, 2.2f, kWall}),
       {"Corner", around({6, 3, 6}), {block({6, 3, kWall}, {0, 0, 2.85f}), block({kWall, 3, 6}, {-2.85f, 0, 0})}},
-      solid("Patio", {6, kWall, 6}),
+      {"Patio", around({6, 2.2f, 6}), {block({6, kWall, 6}), block({6, 2.2f, kWall}, {0, 0, 2.85f})}},
       {"Draw Bridge",
-       around({4, 1.6f, 8}),
-       {block({4, kWall, 8}), block({kWall, 1.6f, 8}, {1.85f, 0, 0}), block({kWall, 1.6f, 8}, {-1.85f, 0, 0})}},
+       around({4.8f, 5.2f, 8}),
+       {block({4, kWall, 8}), block({1, 4.6f, 1.2f}, {1.9f, 0, 3.4f}), block({1, 4.6f, 1.2f}, {-1.9f, 0, 3.4f}),
+        block({4.8f, 1.3f, 1.2f}, {0, 3.9f, 3.4f})}},
       {"Chair", around({1.4f, 2.4f, 1.4f}), {block({1.4f, 1.1f, 1.4f}), block({1.4f, 2.4f, 0.2f}, {0, 0, 0.6f})}},
       solid("Table", {2.8f, 1.5f, 1.8f}),
       {"Patio Table",

@@ -41,6 +41,7 @@ void TriggerObject::shapeMine(float radius, float markerHeight) {
   colliderSphere->setRadius(radius);
   const Vec3 marker = objEffect->localPosition();
   objEffect->setLocalPosition({marker.x, marker.y, markerHeight});
+  objEffect->setActive(effectActive);
 }
 
 }  // namespace zul

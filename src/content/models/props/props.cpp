@@ -1,0 +1,164 @@
+#include "content/models/props.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/models/effects.h"
+#include "content/models/kit/model.h"
+#include "content/models/props/shapes.h"
+#include "engine/core/fail.h"
+#include "engine/engine.h"
+
+namespace zul {
+namespace {
+
+struct Prop {
+  std::string_view name;
+  Shape (*shape)();
+  std::string_view picture = {};
+};
+
+template <SignBoard form, unsigned edge>
+Shape sign() {
+  return signProp(form, edge);
+}
+
+constexpr Prop kProps[] = {
+    {"Wood", [] { return woodProp(3); }},
+    {"Wood Long", [] { return woodProp(6); }},
+    {"Window", [] { return windowProp(3); }},
+    {"Window Long", [] { return windowProp(6); }},
+    {"Fence", [] { return fenceProp(3); }},
+    {"Fence Long", [] { return fenceProp(6); }},
+    {"Corner", cornerProp},
+    {"Patio", patioProp},
+    {"Draw Bridge", drawBridgeProp},
+    {"Fish Trap", fishTrapProp},
+    {"Chair", chairProp},
+    {"Table", tableProp},
+    {"Patio Table", patioTableProp},
+    {"Bed", bedProp},
+    {"Rug", rugProp},
+    {"Chest", chestProp},
+    {"Metal", metalProp},
+    {"Bone", boneProp},
+    {"Emerald", emeraldProp},
+    {"Pearl", pearlProp},
+    {"Rope", ropeProp},
+    {"Coral Pink", pinkCoralProp},
+    {"Coral Orange", orangeCoralProp},
+    {"Coral Red", redCoralProp},
+    {"Anchor", anchorProp},
+    {"Craft Page", pageProp, "props/craft_page"},
+    {"Tutorial Page", pageProp, "props/craft_page"},
+    {"Powder Bowl", powderBowlProp},
+    {"Compass", compassProp},
+    {"BoomBox", boomBoxProp},
+    {"Mine", mineProp},
+    {"Atlantis Sword", swordProp},
+    {"Trident", tridentProp},
+    {"Bone Wand", boneWandProp},
+    {"Shield Round", roundShieldProp},
+    {"Shield Heater", heaterShieldProp},
+    {"Sign Beach", sign<SignBoard::Square, kOrange>, "props/sign_beach"},
+    {"Sign Beer", sign<SignBoard::Square, kSun>, "props/sign_beer"},
+    {"Sign Fish", sign<SignBoard::Diamond, kOcean>, "props/sign_fish"},
+    {"Sign Slip", sign<SignBoard::Diamond, kNavy>, "props/sign_slip"},
+    {"Sign Smoke", sign<SignBoard::Round, kFoam>, "props/sign_smoke"},
+    {"Sign Sparta", sign<SignBoard::Square, kCoral>, "props/sign_sparta"},
+    {"Sign Sun", sign<SignBoard::Round, kOrange>, "props/sign_sun"},
+    {"Sign Swim", sign<SignBoard::Round, kFoam>, "props/sign_swim"},
+    {"Seaweed", seaweedProp},
+    {"Cake", cakeProp},
+    {"FishCracker", crackerProp},
+    {"FishFlakes", flakesProp},
+    {"FishPellets", pelletsProp},
+};
+
+const Prop& propNamed(std::string_view name) {
+  const Prop* prop = std::ranges::find(kProps, name, &Prop::name);
+  if (prop == std::end(kProps)) fail("there is no model of " + std::string(name));
+  return *prop;
+}
+
+// Props glow a little, so that they stand out from the scenery and can be found at high tide.
+Material propLook(std::string_view name) {
+  return {.name = std::string(name), .glow = 0.3f, .gloss = 0.3f, .rim = 0.35f, .swaySpeed = 0.35f};
+}
+
+const Material* propMaterial(Assets& assets, std::string_view pictureName = {}) {
+  Material look = propLook(pictureName.empty() ? "prop" : pictureName);
+  if (!pictureName.empty()) look.texture = picture(assets, pictureName);
+  return sharedMaterial(assets, look);
+}
+
+const Material* unlitMaterial(Assets& assets) {
+  return sharedMaterial(assets, {.name = "unlit prop", .glow = 1, .swaySpeed = 2.5f});
+}
+
+MeshRenderer& addProp(SceneObject& object, std::string_view name, Shape (*shape)(),
+                      const Material* material = nullptr) {
+  return addModel(object, "prop " + std::string(name), shape,
+                  material ? material : propMaterial(object.engine().assets()));
+}
+
+void addChestLid(SceneObject& chest) {
+  SceneObject& lid = chest.addChild("lid", kChestHinge);
+  addProp(lid, "chest lid", chestLidProp);
+  const auto swing = [&](const char* name, std::vector<AnimationTrack::Key> keys) {
+    return AnimationClip{name, keys.back().time, false, {{lid, AnimationTrack::Channel::EulerAngles, keys}}};
+  };
+  auto& animation = chest.add<Animation>();
+  // Neither clip says where the lid starts: the cross-fade takes it from wherever it is.
+  animation.clips = {swing("ChestClose", {{0.3f, {}}, {0.4f, {7, 0, 0}}, {0.5f, {}}}),
+                     swing("ChestOpen", {{0.3f, {112, 0, 0}}, {0.5f, {100, 0, 0}}})};
+  animation.playsAtOnce = false;
+}
+
+}  // namespace
+
+void addItemModel(SceneObject& object, std::string_view name) {
+  const Prop& prop = propNamed(name);
+  addProp(object, name, prop.shape, propMaterial(object.engine().assets(), prop.picture));
+  if (name == "Chest") addChestLid(object);
+}
+
+void addMineMarkerModel(SceneObject& object) {
+  SceneObject& skin = object.addChild("skin", {0, 0, -0.82f});
+  skin.setLocalRotation(fromEuler({90, 0, 0}));
+  addProp(skin, "armed mine", armedMineProp, unlitMaterial(object.engine().assets()));
+  addWarningPulse(skin);
+  object.setActive(false);
+}
+
+void addFoodModel(SceneObject& object, std::string_view name) {
+  Material look = propLook("food");
+  look.twoSided = true;
+  addProp(object, name, propNamed(name).shape, sharedMaterial(object.engine().assets(), look));
+}
+
+void addCoinModel(SceneObject& object, bool gold) {
+  Material look = propLook("coin");
+  look.glow = 0.5f;
+  look.gloss = 0.9f;
+  const Material* shiny = sharedMaterial(object.engine().assets(), look);
+  if (gold) {
+    addProp(
+        object, "gold coin", [] { return coinProp(kSun); }, shiny);
+  } else {
+    addProp(
+        object, "silver coin", [] { return coinProp(0xD5E0EEU); }, shiny);
+  }
+}
+
+void addDenModel(SceneObject& object) {
+  Assets& assets = object.engine().assets();
+  const Material* rock = sharedMaterial(assets, {.name = "den", .gloss = 0, .rim = 0.2f});
+  addProp(object, "den", denProp, rock).materials.push_back(unlitMaterial(assets));
+}
+
+void addTombstoneModel(SceneObject& object) {
+  addProp(object, "tombstone", tombstoneProp);
+}
+
+}  // namespace zul
