@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "content/sounds/synth/recipes.h"
+#include "support/build_folder.h"
 
 namespace zul {
 namespace {

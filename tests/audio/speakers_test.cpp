@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/audio_output.h"
+#include "support/build_folder.h"
 
 namespace zul {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "game/ingame/display_scripts.h"
 #include "game/menus/pgl.h"
+#include "support/build_folder.h"
 #include "support/test_world.h"
 
 namespace zul {

@@ -3,6 +3,7 @@
 #include "engine/gui/font.h"
 #include "engine/gui/screen_element.h"
 #include "engine/render/texture.h"
+#include "support/build_folder.h"
 #include "support/test_world.h"
 
 namespace zul {

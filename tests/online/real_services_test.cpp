@@ -5,6 +5,7 @@
 #include "engine/master/messages.h"
 #include "engine/render/texture.h"
 #include "online/real_world.h"
+#include "support/build_folder.h"
 
 namespace zul {
 namespace {
