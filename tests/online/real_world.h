@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/net/network.h"
 #include "engine/net/udp_sockets.h"
 #include "game/lobby/network_host_game.h"
 #include "support/real_services.h"

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 #include "game/common/match_settings.h"
+#include "game/common/menu_controls.h"
 #include "game/lobby/network_host_game.h"
 #include "game/lobby/network_master_server.h"
 #include "game/lobby/news_version.h"
@@ -17,7 +18,8 @@
 namespace zul {
 namespace {
 
-constexpr Rect kListScroll{0, 0, 370, 320};
+// The lists begin at the very edge of the screen, so their scroll runs off it.
+constexpr Rect kListScroll{-10, 0, 378, 320};
 
 // A screen's script, with the skin and the clicks that all of them use.
 template <class Screen>
@@ -34,10 +36,14 @@ Screen& addScreen(SceneObject& object) {
 void buildNewsVersion(Scene& scene) {
   SceneObject& root = scene.add("NewsVersion");
   addBackdrop(root, "backdrops/lobby");
-  addPicture(root, "menu/news", {15, 5, 195, 200}, Fit::Height);
+  addPicture(root, "menu/news", {15, 10, 195, 190}, Fit::Height);
   root.add<urlRender>().picture = picture(scene.engine().assets(), "menu/news");
 
   auto& screen = addScreen<NewsVersion>(root);
+  // The news is written straight on its picture, clear of the plants along the bottom.
+  Style& newsStyle = screen.skin->customStyles[kFieldTextStyle];
+  newsStyle.picture = nullptr;
+  newsStyle.padding = {0, 24};
   screen.save = addProfileStore(scene);
   screen.vcsip = screen.save->vcsip;
   screen.vcsip->newsVersion = screen;
@@ -80,7 +86,7 @@ void buildList(Scene& scene) {
 
   list.hostGameOBJ = wizard;
   list.scroll = addPicture(root, "menu/scroll", kListScroll, Fit::Stretch).object();
-  list.scrollSetup = addPicture(root, "menu/scroll_setup", {2, 1, 310, 215}, Fit::Stretch).object();
+  list.scrollSetup = addPicture(root, "menu/scroll_setup", {-2, 0, 294, 220}, Fit::Stretch).object();
 
   wizard.setEnabled(false);
   wizard.gameListOBJ = list;
@@ -92,8 +98,7 @@ void buildList(Scene& scene) {
 void buildScores(Scene& scene) {
   SceneObject& root = scene.add("Scores");
   addBackdrop(root, "backdrops/scores");
-  addPicture(root, "menu/scroll", kListScroll, Fit::Stretch);
-  addScreen<Scores>(root);
+  addScreen<Scores>(root).scroll = addPicture(root, "menu/scroll", kListScroll, Fit::Stretch).object();
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void NetworkMasterServer::onGui(Gui& gui) {
   sizeScrollbar(*this, *skin, 30, 10);
   gui.setSkin(skin);
 
+  scroll->setActive(listStatus == Page::List);
   if (listStatus == Page::Help) {
     helpPage(gui);
   } else {

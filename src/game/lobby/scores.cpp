@@ -72,6 +72,7 @@ void Scores::onGui(Gui& gui) {
   sizeScrollbar(*this, *skin, 24, 6);
   gui.setSkin(skin);
 
+  scroll->setActive(listStatus == Page::List);
   if (listStatus == Page::Help) {
     helpPage(gui);
   } else {

@@ -11,6 +11,8 @@ struct Skin;
 // The high-score screen: shows the web service's list, and posts the player's rank to it.
 class Scores : public GameScript {
  public:
+  // The decor under the list.
+  Ref<SceneObject> scroll;
   Skin* skin = nullptr;
   const Template* buttonSound = nullptr;
   const Template* buttonSoundBack = nullptr;
