@@ -12,6 +12,15 @@ namespace {
 constexpr std::array<std::string_view, 7> kPerkTitles = {"None",     "Whale",   "Eel",  "Crab",
                                                          "Goldfish", "BlueFin", "Shark"};
 
+// A label keeps its size on the screen, so that a near one hides nothing and a far one can still be read. Only in the
+// distance does it shrink with its creature.
+void holdUpTo(SceneObject& label, Vec3 eye) {
+  constexpr float kTrueSizeDistance = 8;
+  constexpr float kLargestScale = 2.5f;
+  label.lookAt(eye);
+  label.setLocalScale(Vec3(std::min(glm::distance(label.position(), eye) / kTrueSizeDistance, kLargestScale)));
+}
+
 }  // namespace
 
 void pauseMenu::onFirstFrame() {
@@ -83,7 +92,7 @@ void pauseMenu::setupPlayers() {
 
 void pauseMenu::remoteUpdate() {
   for (const Ref<SceneObject>& label : namesArray) {
-    if (label) label->lookAt(cameraObj->position());
+    if (label) holdUpTo(*label, cameraObj->position());
   }
   offset += 0.0005f;
   if (offset >= 1) offset = 0;

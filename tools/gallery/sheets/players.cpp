@@ -16,25 +16,26 @@ constexpr Address kHostAddress{0x0a000001, 25005};
 // A match of four, seen by its host.
 class Shoal {
  public:
-  Shoal() : host(kScreen, plugIn()) {
-    enrol(host.engine, "Nemi", 2);
-    StaticV& state = host.engine.shared<StaticV>();
+  Shoal() : host_(kScreen, plugIn()) {
+    enrol(host_.engine, "Nemi", 2);
+    StaticV& state = host_.engine.shared<StaticV>();
     state.MapType = "Marine";
     state.MapSize = state.MapObjects = "S";
     state.playOffline = true;
-    host.engine.network().startServer(3, kHostAddress.port);
+    host_.engine.network().startServer(3, kHostAddress.port);
     for (const auto& [name, creature] : {std::pair{"Bruno", 6}, {"Shelly", 5}, {"Inky", 16}}) {
       enrol(guests_.emplace_back(plugIn()), name, creature);
       guests_.back().network().connect(kHostAddress);
     }
     run(8);
-    place(host.engine, {0, 1, 0}, 0);
+    place(host_.engine, {0, 1, 0}, 0);
     place(guests_[0], {-4, 1, 4}, 120);
     place(guests_[1], {4, 0, 6}, 220);
     place(guests_[2], {-6, 1, 18}, 180);
     run(3);
   }
 
+  OffscreenGame& host() { return host_; }
   static pauseMenu& hub(Engine& engine) { return *engine.scene().find<pauseMenu>(kHubName); }
 
   static void place(Engine& engine, Vec3 position, float heading) {
@@ -44,7 +45,7 @@ class Shoal {
   void run(double seconds, bool drawn = false) {
     for (int frames = roundToInt(static_cast<float>(seconds / OffscreenGame::kFrame)); frames > 0; --frames) {
       network_.advance(OffscreenGame::kFrame);
-      host.run(OffscreenGame::kFrame, drawn && frames % 6 == 0);
+      host_.run(OffscreenGame::kFrame, drawn && frames % 6 == 0);
       for (Engine& guest : guests_) guest.frame(OffscreenGame::kFrame);
     }
   }
@@ -67,9 +68,7 @@ class Shoal {
 
   MemoryNetwork network_;
   std::deque<Engine> guests_;
-
- public:
-  OffscreenGame host;
+  OffscreenGame host_;
 };
 
 }  // namespace
@@ -79,12 +78,12 @@ namespace sheets {
 void players() {
   ContactSheet sheet("players", 2, kScreen);
   Shoal shoal;
-  Engine& engine = shoal.host.engine;
+  Engine& engine = shoal.host().engine;
   StaticV& state = engine.shared<StaticV>();
   pauseMenu& hub = Shoal::hub(engine);
   const auto shoot = [&](const char* caption, double wait) {
     shoal.run(wait, true);
-    sheet.add(caption, shoal.host.shoot());
+    sheet.add(caption, shoal.host().shoot());
   };
   const auto setCamera = [&](int preset) {
     state.cameraDistance = preset;
