@@ -22,7 +22,8 @@ void Particles::onEnable() {
   particles_.clear();
   start_ = nextBirth_ = engine().clock().now;
   burstDue_ = true;
-  const float place = glm::dot(object().position(), Vec3(7919, 104729, 1299709));
+  // The style counts too, or the layers of one effect would all fly the same ways.
+  const float place = glm::dot(object().position() + Vec3(style.colour) + style.scatter, Vec3(7919, 104729, 1299709));
   random_ = Random(engine().clock().frame ^ std::hash<float>()(place));
 }
 

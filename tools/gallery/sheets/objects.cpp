@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "content/models/creatures.h"
 #include "content/models/effects.h"
 #include "content/models/kit/model.h"
 #include "content/models/props.h"
@@ -9,9 +12,16 @@ namespace {
 
 using Build = std::function<void(SceneObject&)>;
 
-// Pickups face -z.
-constexpr Viewpoint kFront{.yaw = 205, .pitch = 20};
+constexpr Viewpoint kFront{.yaw = 25, .pitch = 20, .zoom = 0.92f};
 constexpr std::array kFoods{"Seaweed", "Cake", "FishCracker", "FishFlakes", "FishPellets"};
+
+// Pickups face -z, and the studio is lit from +z.
+Build facingLight(std::string_view item) {
+  return [=](SceneObject& object) {
+    addItemModel(object, item);
+    object.setRotation(turnAbout(kUp, 180));
+  };
+}
 
 void buildArmedMine(SceneObject& mine) {
   addItemModel(mine, "Mine");
@@ -23,9 +33,8 @@ void buildArmedMine(SceneObject& mine) {
 
 void addPortraits(ContactSheet& sheet) {
   for (const ItemShape& item : itemShapes()) {
-    const Viewpoint viewpoint = item.bladeTag.empty() ? kFront : Viewpoint{.yaw = 225, .pitch = 40};
-    sheet.add(
-        std::string(item.name), [&](SceneObject& object) { addItemModel(object, item.name); }, viewpoint);
+    const Viewpoint viewpoint = item.bladeTag.empty() ? kFront : Viewpoint{.yaw = 45, .pitch = 40};
+    sheet.add(std::string(item.name), facingLight(item.name), viewpoint);
   }
   for (const char* name : kFoods)
     sheet.add(
@@ -38,17 +47,17 @@ void addPortraits(ContactSheet& sheet) {
   sheet.add("Tombstone", addTombstoneModel, kFront);
 
   Studio& studio = sheet.studio;
-  SceneObject& chest = studio.stage([](SceneObject& object) { addItemModel(object, "Chest"); });
+  SceneObject& chest = studio.stage(facingLight("Chest"));
   chest.get<Animation>()->crossFade("ChestOpen");
   studio.run(1);
-  studio.frame(chest, {.yaw = 205, .pitch = 35});
+  studio.frame(chest, {.yaw = 25, .pitch = 35});
   sheet.add("Open chest", studio.shoot());
 }
 
 // Seen from about where the follow camera is, `age` seconds after it began.
 void addMoment(ContactSheet& sheet, const char* caption, float age, const Build& build) {
   sheet.studio.stage(build);
-  sheet.studio.look({0, 3, -6}, {0, 0.4f, 0});
+  sheet.studio.look({0, 3, 5}, {0, 0.4f, 0});
   sheet.studio.run(age);
   sheet.add(caption, sheet.studio.shoot());
 }
@@ -57,15 +66,26 @@ void addEffects(ContactSheet& sheet) {
   const auto played = [](SceneObject& (*effect)(SceneObject&)) {
     return [=](SceneObject& stage) { effect(stage).setActive(true); };
   };
+  const auto onCreature = [&](auto effect) {
+    return [=](SceneObject& stage) {
+      addCreature(stage, 1);
+      played(effect)(stage);
+      stage.setRotation(turnAbout(kUp, 60));
+    };
+  };
   addEffectTemplates(sheet.studio.engine);
   addMoment(sheet, "Armed mine", 0.6f, buildArmedMine);
   addMoment(sheet, "Blast", 0.15f, played(addBlastEffect));
   addMoment(sheet, "Blast, later", 0.55f, played(addBlastEffect));
-  addMoment(sheet, "Hit", 0.15f, played(addHitEffect));
+  addMoment(sheet, "Hit", 0.17f, onCreature(addHitEffect));
   addMoment(sheet, "Bite", 0.1f, played(addBiteEffect));
   addMoment(sheet, "Splash", 0.35f, sheet.studio.engine.templates().named("Splash")->build);
-  addMoment(sheet, "Bubbles", 3, played(addBubbles));
-  addMoment(sheet, "Predator wake", 3, played(addPredatorWake));
+  addMoment(sheet, "Bubbles", 3, onCreature(addBubbles));
+  addMoment(sheet, "Predator wake", 3, [](SceneObject& stage) {
+    addPredator(stage, Predator::Angler);
+    addPredatorWake(stage);
+    stage.setPose({kRight * 1.2f, turnAbout(kUp, 80)});
+  });
   for (const char* name : {"completeddefault", "completedcastle", "completed8bittribute"}) {
     addMoment(sheet, name, 0.35f,
               [&](SceneObject& stage) { addRewardEffect(stage.engine().scene(), name).setActive(true); });
@@ -81,13 +101,14 @@ void buildJumble(SceneObject& stage) {
       },
       sand);
   int count = 0;
-  const auto nextPlace = [&](float height) -> SceneObject& {
+  const auto nextPlace = [&]() -> SceneObject& {
     const int row = count / 8;
     const float across = static_cast<float>(count++ % 8) - 3.5f + 0.5f * static_cast<float>(row % 2);
-    return stage.addChild("place", {across * (2.6f + 1.1f * row), height, (5.5f + row) * row});
+    return stage.addChild("place", {across * (2.6f + 1.1f * row), 0, (5.5f + row) * row});
   };
-  const std::vector<ItemShape> items = itemShapes();
-  for (auto item = items.rbegin(); item != items.rend(); ++item) addItemModel(nextPlace(0), item->name);
+  std::vector<ItemShape> items = itemShapes();
+  std::ranges::stable_sort(items, {}, [](const ItemShape& item) { return item.reach.size.x; });
+  for (const ItemShape& item : items) addItemModel(nextPlace(), item.name);
   for (const float x : {-7.0f, 2.0f, 9.0f}) addFoodModel(stage.addChild("food", {x, 1.5f, 10}), "Seaweed");
   buildArmedMine(stage.addChild("mine", {-3, 0, 10}));
 }
@@ -107,7 +128,7 @@ void objects() {
   ContactSheet sheet("objects_afar", 1, {1280, 540});
   Studio& studio = sheet.studio;
   studio.stage(buildJumble);
-  studio.look({0, 7, -13}, {0, 0, 12});
+  studio.look({0, 8, -8}, {0, 0, 8});
   studio.engine.graphics().fogDensity = 0.012f;
   sheet.add("Low tide", studio.shoot());
   studio.camera->background = studio.engine.graphics().fogColour = rgb(0);

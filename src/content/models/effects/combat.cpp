@@ -12,15 +12,15 @@ SceneObject& addDormantChild(SceneObject& parent, const char* name) {
 
 // `side` is 1 for the upper jaw and -1 for the lower.
 void addJaw(SceneObject& bite, std::string_view sprite, float side) {
-  constexpr float kGape = 1.1f;
+  constexpr float kGape = 1.5f;
   constexpr float kSnap = 11;
   addSprites(bite.addChild("jaw", kUp * kGape * side), sprite,
              {.burst = 1,
               .life = 0.55f,
               .velocity = -kUp * kGape * kSnap * side,
               .drag = kSnap,
-              .size = 2.8f,
-              .endSize = 2.4f,
+              .size = 3.8f,
+              .endSize = 3.2f,
               .variety = 0,
               .followsObject = true});
 }
@@ -29,8 +29,8 @@ void addJaw(SceneObject& bite, std::string_view sprite, float side) {
 
 SceneObject& addHitEffect(SceneObject& victim) {
   SceneObject& hit = addDormantChild(victim, "effectHit");
-  addFlash(hit, "pow", 0.28f, {2.2f, 3.8f});
-  addSpray(hit, {.sprite = "star", .count = 9, .radius = 2.4f, .size = 0.65f, .life = 0.9f, .lift = -1});
+  addFlash(hit, "pow", 0.22f, {2.8f, 4.4f});
+  addSpray(hit, {.sprite = "star", .count = 9, .radius = 3.2f, .size = 0.9f, .life = 0.9f, .lift = -1});
   return hit;
 }
 
@@ -56,7 +56,7 @@ SceneObject& addBlastEffect(SceneObject& mine) {
               .size = 1.9f,
               .endSize = 2.6f,
               .colour = rgb(0xFFD23C),
-              .endColour = rgb(0xF0402A)});
+              .endColour = rgb(0xFF6A3D)});
   addSpray(blast, {.sprite = "sparkle", .count = 16, .radius = 5, .size = 0.9f, .life = 0.9f, .colour = 0xFFF27A});
   addSpray(blast, {.sprite = "bubble", .count = 28, .radius = 3.2f, .size = 0.55f, .life = 2.6f, .lift = 2, .spin = 0});
   return blast;

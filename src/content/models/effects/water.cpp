@@ -96,21 +96,21 @@ SceneObject& addBubbles(SceneObject& creature) {
               .area = Vec3(0.1f),
               .acceleration = {0, 0.9f, 0},
               .wobble = 0.08f,
-              .size = 0.1f,
-              .endSize = 0.22f});
+              .size = 0.15f,
+              .endSize = 0.3f});
   return bubbles;
 }
 
 SceneObject& addPredatorWake(SceneObject& predator) {
-  SceneObject& wake = predator.addChild("effectTrails", {0, 0, -1.6f});
+  SceneObject& wake = predator.addChild("effectTrails", {0, 0, -2.1f});
   addSprites(wake, "puff",
              {.rate = 5,
               .life = 1.3f,
               .area = Vec3(0.3f),
               .scatter = 0.3f,
               .spin = 40,
-              .size = 0.7f,
-              .endSize = 1.4f,
+              .size = 0.9f,
+              .endSize = 1.8f,
               .colour = rgb(0x6A3FB8, 0.5f),
               .endColour = rgb(0x2A1A5E, 0.2f)});
   addSprites(wake, "bubble",
@@ -119,8 +119,8 @@ SceneObject& addPredatorWake(SceneObject& predator) {
               .area = Vec3(0.5f),
               .acceleration = {0, 1, 0},
               .wobble = 0.1f,
-              .size = 0.2f,
-              .endSize = 0.34f});
+              .size = 0.25f,
+              .endSize = 0.45f});
   return wake;
 }
 

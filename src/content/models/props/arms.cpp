@@ -25,10 +25,11 @@ Shape swordProp() {
   const Outline guard =
       symmetric({{0, 0.3f}, {0.45f, 0.36f}, {0.7f, 0.56f}, {0.78f, 0.88f}, {0.5f, 0.64f}, {0, 0.62f}});
   const Shape ridge = blade({{0.06f, 0.6f}, {0.07f, 2.7f}, {0, 3}}, 1.7f).paint(0xFFFFFFU);
-  return poised(
-      {graded(blade({{0.25f, 0.55f}, {0.33f, 2.75f}, {0, 3.4f}}, 0.3f), 0x35C4EAU, 0xC4F8FFU), ridge,
-       graded(extrude(guard, 0.26f, 0.05f), kSun), onBothFaces(stud(0.14f, kRuby, 8).move({0, 0.47f, 0}), 0.26f),
-       rod({0, -0.35f, 0}, {0, 0.35f, 0}, 0.12f).paint(kDarkTimber), ball(0.2f, 8).paint(kSun).move({0, -0.45f, 0})});
+  const Shape body = {graded(blade({{0.25f, 0.55f}, {0.33f, 2.75f}, {0, 3.4f}}, 0.3f), 0x35C4EAU, 0xC4F8FFU),
+                      graded(extrude(guard, 0.26f, 0.05f), kGold),
+                      rod({0, -0.35f, 0}, {0, 0.35f, 0}, 0.12f).paint(kDarkTimber),
+                      ball(0.2f, 8).paint(kGold).move({0, -0.45f, 0})};
+  return poised({inked(body), ridge, onBothFaces(stud(0.14f, kRuby, 8).move({0, 0.47f, 0}), 0.26f)});
 }
 
 Shape tridentProp() {
@@ -37,24 +38,25 @@ Shape tridentProp() {
                        Shape(barb).move({0.6f, 3.2f, 0})};
   const Shape gold = {tube({{0, -0.8f, 0}, {0, 3.5f, 0}}, 0.11f, 0.09f), Shape(prong).mirror(),
                       Shape(barb).move({0, 3.4f, 0})};
-  return poised({graded(gold, 0xF5A623U, 0xFFDD55U), ball({0.21f, 0.18f, 0.21f}, 8).paint(kLagoon).move({0, 2.25f, 0}),
+  return poised({inked(graded(gold, 0xF5A623U, 0xFFDD55U)),
+                 ball({0.21f, 0.18f, 0.21f}, 8).paint(kLagoon).move({0, 2.25f, 0}),
                  rod({0, -0.35f, 0}, {0, 0.35f, 0}, 0.135f).paint(kLagoon)});
 }
 
 Shape boneWandProp() {
-  return poised({bonePiece(1.9f).move({0, 0.65f, 0}), gemPiece(0.48f).move({0, 2.17f, 0})});
+  return poised(inked({bonePiece(1.9f).move({0, 0.65f, 0}), gemPiece(0.48f).move({0, 2.17f, 0})}));
 }
 
 Shape roundShieldProp() {
   constexpr float kDepth = 0.14f;
   const Shape seams = {decal(rectangleOutline({0.035f, 1.4f}), kDarkTimber, {0.16f, 0}, 2),
                        decal(rectangleOutline({0.035f, 1.1f}), kDarkTimber, {0.46f, 0}, 2)};
-  const Shape rivets = stud(0.055f, kNavy, 4).move({0, 0.76f, 0.045f}).turnX(-90).ring(8).turnX(90);
+  const Shape rivets = stud(0.055f, kNavy, 4).move({0, 0.76f, 0.04f}).turnX(-90).ring(8).turnX(90);
   const Shape face = {graded(decal(circleOutline(0.72f), kTimber), kWood, 0xE0A05AU), Shape(seams).mirror(),
                       stud(0.27f, kSteel, 10), rivets};
   const Shape rim =
-      lathe({{0.66f, -0.11f}, {0.86f, -0.11f}, {0.86f, 0.11f}, {0.66f, 0.11f}, {0.66f, -0.11f}}, 16).turnX(90);
-  return upright({graded(rim, kSteel), onBothFaces(face, kDepth)});
+      lathe({{0.66f, -0.11f}, {0.86f, -0.11f}, {0.86f, 0.11f}, {0.66f, 0.11f}, {0.66f, -0.11f}}, 20).turnX(90);
+  return upright({inked(graded(rim, kSteel)), onBothFaces(face, kDepth)});
 }
 
 Shape heaterShieldProp() {
@@ -62,9 +64,9 @@ Shape heaterShieldProp() {
   const Outline outline =
       symmetric({{0, -0.9f}, {0.4f, -0.6f}, {0.64f, -0.2f}, {0.74f, 0.25f}, {0.74f, 0.72f}, {0.36f, 0.75f}, {0, 0.9f}});
   const Shape face = {graded(decal(scaled(outline, Vec2(0.8f)), kCoral), kRuby, 0xFF7D85U),
-                      decal(scaled(anchorOutline(), Vec2(0.44f)), kSun, {0, -0.04f}, 2),
-                      decal(circleOutline(0.1f, 8), kSun, {0, 0.46f}, 2)};
-  return upright({graded(extrude(outline, kDepth, 0.05f), kSteel), onBothFaces(face, kDepth)});
+                      decal(scaled(anchorOutline(), Vec2(0.44f)), kGold, {0, -0.04f}, 2),
+                      decal(circleOutline(0.1f, 8), kGold, {0, 0.46f}, 2)};
+  return upright({inked(graded(extrude(outline, kDepth, 0.05f), kSteel)), onBothFaces(face, kDepth)});
 }
 
 }  // namespace zul

@@ -14,7 +14,7 @@ Shape frond(float height) {
     const float across = 2 * u - 1;
     const float width = 0.4f * std::sqrt(std::max(std::sin(kPi * std::pow(v, 1.3f)), 0.0f));
     return Vec3(across * width + 0.1f * std::sin(v * 9), height * v,
-                0.1f + 0.85f * v * v + std::abs(across) * width * 0.4f);
+                0.1f + 1.15f * v * v + std::abs(across) * width * 0.4f);
   });
   for (Vertex& vertex : leaf.mesh.vertices) {
     const float rib = vertex.uv.x == 0.5f ? 0.45f : 0;
@@ -45,10 +45,10 @@ Shape sprinkled(int count, const std::function<Shape(int)>& morsel) {
 }  // namespace
 
 Shape seaweedProp() {
-  Shape plant = {frond(2.3f).ring(3), frond(3.1f).scale({1, 1, 0.55f}).ring(3).turnY(60),
+  Shape plant = {frond(2).ring(3), frond(3.1f).scale({0.9f, 1, 0.7f}).ring(3).turnY(60),
                  tube({{0, 0, 0}, {0.05f, 1.4f, 0}, {0, 2.8f, 0}}, 0.07f, 0.05f, 3, 1).paint(0x7BEA2CU)};
-  const Shape berry = graded(ball(0.24f, 6), 0xFF7A1AU, 0xFFE14AU);
-  plant.add(Shape(berry).move({0, 3.05f, 0})).add(Shape(berry).move({0, 2.4f, 0.92f}).ring(3));
+  const Shape berry = graded(ball(0.26f, 7), 0xFF5A2AU, 0xFFD83CU);
+  plant.add(Shape(berry).move({0, 3, 0})).add(Shape(berry).move({0, 2.1f, 1.22f}).ring(3));
   return plant.sway([](Vec3 point) {
                 return Swing{Vec3(0.1f, 0, 0.05f) * point.y, point.y * 1.2f};
               })
@@ -56,7 +56,7 @@ Shape seaweedProp() {
 }
 
 Shape cakeProp() {
-  constexpr int kSides = 14;
+  constexpr int kSides = 18;
   const auto tier = [](float radius, float height, Ink sponge, Ink icing) {
     Shape top = lathe({{radius + 0.05f, height * 0.6f},
                        {radius + 0.05f, height - 0.06f},
@@ -67,7 +67,7 @@ Shape cakeProp() {
       const bool drip = vertex.uv.y == 0 && roundToInt(vertex.uv.x * kSides) % 2 == 0;
       if (drip) vertex.position.y -= height * 0.25f;
     }
-    return Shape{graded(lathe({{radius, 0}, {radius, height}}, kSides), sponge), top.paint(icing)};
+    return Shape{graded(lathe({{radius, 0}, {radius, height * 0.8f}}, kSides), sponge), top.paint(icing)};
   };
   const Shape cherry = graded(ball(0.28f, 8), kRuby);
   return Shape{lathe({{0.9f, 0}, {1.4f, 0.16f}, {0, 0.12f}}, kSides).paint(kFoam),
@@ -98,7 +98,7 @@ Shape crackerProp() {
 Shape flakesProp() {
   return sprinkled(34, [](int i) {
     constexpr unsigned kFlavours[] = {kRuby, kSun, 0x7BEA2C, kOrange};
-    Outline edge = circleOutline(0.42f, 6);
+    Outline edge = circleOutline(0.52f, 6);
     for (int corner = 0; corner < 6; ++corner) edge[corner] *= 0.6f + 0.5f * hashed(i, corner, 7);
     return Shape(
         plate(edge).warp([](Vec3 point) { return point + kForward * point.x * point.x; }).paint(kFlavours[i % 4]));
@@ -108,7 +108,7 @@ Shape flakesProp() {
 Shape pelletsProp() {
   return sprinkled(16, [](int i) {
     constexpr unsigned kFlavours[] = {0xE8762A, 0xD8402F, 0xFFB43C};
-    return graded(lathe({{0, -0.3f}, {0.23f, -0.2f}, {0.23f, 0.2f}, {0, 0.3f}}, 6).smooth(), kFlavours[i % 3]);
+    return graded(lathe({{0, -0.38f}, {0.28f, -0.26f}, {0.28f, 0.26f}, {0, 0.38f}}, 6).smooth(), kFlavours[i % 3]);
   });
 }
 

@@ -53,10 +53,20 @@ Shape stud(float radius, Ink ink, int sides) {
   return graded(lathe(profile, sides).scale(radius).turnX(90), ink);
 }
 
+Shape inked(Shape shape) {
+  constexpr float kLineWidth = 0.05f;
+  Shape line = Shape(shape).smooth();
+  for (Vertex& vertex : line.mesh.vertices) vertex.position += vertex.normal * kLineWidth;
+  line.insideOut().paint(0x06182EU);
+  return shape.add(line);
+}
+
 Shape hovering(Shape shape) {
   constexpr float kOrbit = 0.95f;
   shape.sway([](Vec3) { return kHoverSwing; });
-  const Shape glint = plate(scaled(starOutline(4, 0.15f, 0.045f), {0.8f, 1})).twoSided().paint(0xFFF7B0U);
+  Shape glint = plate(scaled(starOutline(4, 0.19f, 0.055f), {0.8f, 1})).twoSided().paint(0xFFF7B0U);
+  // Lit as if it lay flat under the sun, from whichever side it is seen.
+  for (Vertex& vertex : glint.mesh.vertices) vertex.normal = kUp;
   for (int i = 0; i < 2; ++i) {
     const float lag = kPi * i;
     shape.add(Shape(glint)
@@ -73,7 +83,7 @@ Shape hovering(Shape shape) {
 }
 
 Shape bonePiece(float length) {
-  const Shape knuckles = ball(0.22f, 7).move({0.16f, length / 2, 0}).mirror();
+  const Shape knuckles = ball(0.22f, 7).turnZ(70).move({0.16f, length / 2, 0}).mirror();
   const Shape shaft = lathe({{0.19f, -length / 2}, {0.13f, -length / 5}, {0.13f, length / 5}, {0.19f, length / 2}}, 6);
   return graded({shaft, knuckles, Shape(knuckles).turnZ(180)}, kParchment, 0xFFFFFFU);
 }

@@ -7,7 +7,7 @@
 namespace zul {
 
 inline constexpr unsigned kTimber = 0xC27A3E, kDarkTimber = 0x7D4724, kSteel = 0xB4C6D8, kIron = 0x43546E,
-                          kIvory = 0xFFF8E4, kGemGreen = 0x1FD67A, kRuby = 0xF5364F;
+                          kIvory = 0xFFF8E4, kGemGreen = 0x1FD67A, kRuby = 0xF5364F, kGold = 0xFFB92E;
 
 // Paints from one colour at the shape's lowest point to the other at its highest.
 Shape graded(Shape shape, Ink low, Ink high);
@@ -28,6 +28,9 @@ Shape onBothFaces(Shape face, float depth);
 Shape pictureFace(const Outline& outline, float side);
 // A low dome that looks along +z: rivets, bosses, lamps.
 Shape stud(float radius, Ink ink, int sides = 6);
+
+// Adds the navy outline that things have in the log book: a larger copy of which only the far side shows.
+Shape inked(Shape shape);
 
 inline const Swing kHoverSwing{{0, 0.09f, 0}};
 // Makes a small thing bob among circling glints, which is what tells it from scenery.

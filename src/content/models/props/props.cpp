@@ -44,7 +44,7 @@ constexpr Prop kProps[] = {
     {"Bone", boneProp},
     {"Emerald", emeraldProp},
     {"Pearl", pearlProp},
-    {"Rope", ropeProp},
+    {"Rope", ropeProp, "props/rope"},
     {"Coral Pink", pinkCoralProp},
     {"Coral Orange", orangeCoralProp},
     {"Coral Red", redCoralProp},
@@ -83,7 +83,7 @@ const Prop& propNamed(std::string_view name) {
 
 // Props glow a little, so that they stand out from the scenery and can be found at high tide.
 Material propLook(std::string_view name) {
-  return {.name = std::string(name), .glow = 0.3f, .gloss = 0.3f, .rim = 0.35f, .swaySpeed = 0.35f};
+  return {.name = std::string(name), .glow = 0.42f, .gloss = 0.3f, .rim = 0.35f, .swaySpeed = 0.35f};
 }
 
 const Material* propMaterial(Assets& assets, std::string_view pictureName = {}) {
@@ -139,15 +139,15 @@ void addFoodModel(SceneObject& object, std::string_view name) {
 
 void addCoinModel(SceneObject& object, bool gold) {
   Material look = propLook("coin");
-  look.glow = 0.5f;
+  look.glow = 0.65f;
   look.gloss = 0.9f;
   const Material* shiny = sharedMaterial(object.engine().assets(), look);
   if (gold) {
     addProp(
-        object, "gold coin", [] { return coinProp(kSun); }, shiny);
+        object, "gold coin", [] { return coinProp(0xFFD23CU, 0xF28C12U); }, shiny);
   } else {
     addProp(
-        object, "silver coin", [] { return coinProp(0xD5E0EEU); }, shiny);
+        object, "silver coin", [] { return coinProp(0xE4EDF7U, 0x8497B4U); }, shiny);
   }
 }
 

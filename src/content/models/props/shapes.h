@@ -31,12 +31,13 @@ Shape metalProp();
 Shape boneProp();
 Shape emeraldProp();
 Shape pearlProp();
-Shape ropeProp();
+
 Shape pinkCoralProp();
 Shape orangeCoralProp();
 Shape redCoralProp();
 Shape anchorProp();
-// These two show their material's picture.
+// These three show their material's picture.
+Shape ropeProp();
 Shape pageProp();
 enum class SignBoard { Square, Round, Diamond };
 Shape signProp(SignBoard form, Ink edge);
@@ -48,7 +49,7 @@ Shape boomBoxProp();
 Shape mineProp();
 // Centred. It fits over the mine like a skin.
 Shape armedMineProp();
-Shape coinProp(Ink metal);
+Shape coinProp(Ink metal, Ink hollow);
 
 // arms.cpp
 Shape swordProp();
