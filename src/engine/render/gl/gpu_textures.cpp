@@ -16,6 +16,25 @@ void multiplyAlphaIn(Image& image) {
   }
 }
 
+// In place: a pixel is only written after the four that it covers have been read.
+void halve(Image& image) {
+  const size_t row = size_t{4} * image.width;
+  const size_t right = image.width > 1 ? 4 : 0;
+  const size_t below = image.height > 1 ? row : 0;
+  image.width = std::max(image.width / 2, 1);
+  image.height = std::max(image.height / 2, 1);
+  std::uint8_t* out = image.bytes.data();
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* in = image.bytes.data() + row * 2 * y;
+    for (int x = 0; x < image.width; ++x, in += 8) {
+      for (size_t i = 0; i < 4; ++i) {
+        *out++ = static_cast<std::uint8_t>((in[i] + in[i + right] + in[i + below] + in[i + right + below] + 2) / 4);
+      }
+    }
+  }
+  image.bytes.resize(size_t{4} * image.width * image.height);
+}
+
 }  // namespace
 
 GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
@@ -31,7 +50,7 @@ void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLe
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, entry.name);
   if (std::exchange(entry.revision, texture->revision()) != texture->revision()) upload(*texture);
-  if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality);
+  if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
 }
 
 void GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
@@ -61,12 +80,16 @@ void GpuTextures::upload(const Texture& texture) const {
     image.emplace(1, 1);
   }
   multiplyAlphaIn(*image);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image->bytes.data());
-  if (texture.sampling().shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+  // A software renderer would have to compile a shader to make the reduced copies, which delays the first frame.
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->bytes.data());
+    if (!texture.sampling().shrinks || image->width * image->height == 1) break;
+    halve(*image);
+  }
 }
 
-void GpuTextures::setFilter(Sampling sampling, const QualityLevel& quality) const {
+void GpuTextures::setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const {
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint enlarged = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   const GLint reduced = quality.blendsSizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
@@ -75,7 +98,7 @@ void GpuTextures::setFilter(Sampling sampling, const QualityLevel& quality) cons
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.shrinks ? reduced : enlarged);
   // It is the tiled floors that are seen at a slant. Drivers smooth a blocky texture when this is on.
-  if (hasAnisotropy_ && sampling.repeats && sampling.smooth) {
+  if (hasAnisotropy_ && unit == kPictureUnit && sampling.repeats && sampling.smooth) {
     glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, quality.anisotropy);
   }
 }

@@ -32,7 +32,7 @@ class GpuTextures {
   };
 
   void upload(const Texture& texture) const;
-  void setFilter(Sampling sampling, const QualityLevel& quality) const;
+  void setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const;
 
   std::filesystem::path assetFolder_;
   Log log_;

@@ -1,0 +1,188 @@
+#include "engine/render/lighting.h"
+#include "engine/render/lights.h"
+#include "render/stage.h"
+
+namespace zul {
+namespace {
+
+using Meshes = Stage;
+
+// A square of side 2 that faces -z, with the texture upright on it.
+MeshData card() {
+  MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    data.vertices.push_back({{uv.x * 2 - 1, 1 - uv.y * 2, 0}, -kForward, uv});
+  }
+  return data;
+}
+
+TEST_F(Meshes, XIsRightAndYIsUpAlsoThroughAMirroredCameraThatLooksBack) {
+  for (const float z : {4.0f, -4.0f}) {
+    camera.mirrored = z < 0;
+    camera.object().lookAt({0, 0, z});
+    addBox({2, 0, z}, unlit(kRed));
+    addBox({0, 2, z}, unlit(kGreen));
+    const Image image = shoot();
+    EXPECT_TRUE(looksLike(at(image, 0.5f, 0), kRed));
+    EXPECT_TRUE(looksLike(at(image, 0, 0.5f), kGreen));
+    EXPECT_TRUE(looksLike(at(image, -0.5f, 0), kBlack));
+  }
+}
+
+TEST_F(Meshes, OnlyTheFrontShowsHoweverItIsMirrored) {
+  const Mesh mesh{card};
+  Material* material = unlit(kRed);
+  SceneObject& object = addMesh(&mesh, {0, 0, 2}, material).object();
+  for (int mirrors = 0; mirrors < 4; ++mirrors) {
+    camera.mirrored = mirrors & 1;
+    object.setLocalScale({mirrors & 2 ? -1 : 1, 1, 1});
+    EXPECT_TRUE(looksLike(seen(), kRed)) << mirrors;
+  }
+  object.setRotation(fromEuler({0, 180, 0}));
+  EXPECT_TRUE(looksLike(seen(), kBlack));
+  material->twoSided = true;
+  EXPECT_TRUE(looksLike(seen(), kRed));
+}
+
+TEST_F(Meshes, ATextureStandsUprightScrollsAndCanBeCutOutOrReplaced) {
+  const Mesh mesh{card};
+  const auto corner = [](Vec2 uv) { return uv.x < 0.5f && uv.y < 0.5f ? kRed : Colour(0); };
+  Texture texture([&] { return paintImage(2, 2, corner); }, kTiledBlocky);
+  Material* material = keep({.texture = &texture, .blend = Blend::CutOut, .glow = 1});
+  addMesh(&mesh, {0, 0, 1}, material);
+  camera.background = kBlue;
+  EXPECT_TRUE(looksLike(seen(-0.5f, 0.5f), kRed));
+  EXPECT_TRUE(looksLike(seen(0.5f, 0.5f), kBlue));
+  material->offset.x = 0.5f;
+  EXPECT_TRUE(looksLike(seen(0.5f, 0.5f), kRed));
+  ASSERT_TRUE(texture.replace(encodePng(paintImage(3, 5, [](Vec2) { return kGreen; }))));
+  EXPECT_TRUE(looksLike(seen(), kGreen));
+}
+
+TEST_F(Meshes, EachPartTakesItsOwnMaterialAndTheLastServesTheRest) {
+  const auto threeBoxes = [] {
+    Shape shape = box(Vec3(1)).move({-2, 0, 0});
+    return shape.nextMaterial().add(box(Vec3(1))).nextMaterial().add(box(Vec3(1)).move({2, 0, 0}));
+  };
+  addMesh(modelMesh(engine.assets(), "three", threeBoxes), {0, 0, 4}, unlit(kRed)).materials.push_back(unlit(kGreen));
+  const Image image = shoot();
+  EXPECT_TRUE(looksLike(at(image, -0.5f, 0), kRed));
+  EXPECT_TRUE(looksLike(at(image, 0, 0), kGreen));
+  EXPECT_TRUE(looksLike(at(image, 0.5f, 0), kGreen));
+}
+
+TEST_F(Meshes, SeeThroughThingsBlendFromBackToFrontAndHideBehindSolidOnes) {
+  addBox({0, 0, 3}, unlit({1, 0, 0, 0.5f}, Blend::Transparent));
+  addBox({0, 0, 5}, unlit({0, 1, 0, 0.5f}, Blend::Transparent));
+  addBox({0, 0, 7}, unlit(kBlue));
+  addBox({0, 0, 9}, unlit(kWhite, Blend::Additive));
+  EXPECT_TRUE(looksLike(seen(), {0.5f, 0.25f, 0.25f, 1}));
+  addBox({0, 0, 1.5f}, unlit({0, 0, 1, 0.5f}, Blend::Additive));
+  EXPECT_TRUE(looksLike(seen(), {0.5f, 0.25f, 0.75f, 1}));
+}
+
+TEST_F(Meshes, SwayFollowsTheAnimation) {
+  const auto swinging = [] { return box(Vec3(1)).sway([](Vec3) { return Swing{{2, 0, 0}}; }); };
+  auto& animation = add<Animation>();
+  animation.clips = {{.name = "swim", .length = 4}};
+  animation.play();
+  addMesh(modelMesh(engine.assets(), "swing", swinging), {0, 0, 4}, unlit(kRed)).animation = animation;
+  run(1);
+  EXPECT_TRUE(looksLike(seen(0.5f, 0), kRed));
+  run(2);
+  EXPECT_TRUE(looksLike(seen(-0.5f, 0), kRed));
+}
+
+TEST_F(Meshes, FogThickensWithDistanceAndEndsInTheBackgroundAtTheFarClip) {
+  camera.background = graphics.fogColour = kBlue;
+  graphics.fogDensity = 0.02f;
+  SceneObject& wall = addBox({}, unlit(kRed), {20, 20, 0.01f}).object();
+  struct Case {
+    float distance, farClip, showing;
+  };
+  for (const auto& [distance, farClip, showing] : {Case{5, 180, 0.99f}, {50, 180, 0.36f}, {49.5f, 50, 0}}) {
+    wall.setPosition({0, 0, distance});
+    camera.farClip = farClip;
+    EXPECT_TRUE(looksLike(seen(), glm::mix(kBlue, kRed, showing))) << distance;
+  }
+}
+
+TEST_F(Meshes, LookAlikesShareADrawCallAndWhatCannotBeSeenCostsNothing) {
+  graphics.fogDensity = 0.05f;
+  for (int i = 0; i < 20; ++i) addBox({i - 10, 0, 20}, unlit(i % 2 ? kRed : kGreen));
+  shoot();
+  const FrameStats visible = window->stats();
+  EXPECT_EQ(visible.drawCalls, 2);
+  EXPECT_EQ(visible.triangles, 20 * 12 + 1);
+
+  addBox({0, 0, -5}, nullptr);
+  addBox({30, 0, 20}, nullptr);
+  addBox({0, 0, 60}, nullptr, Vec3(5));
+  addBox({0, 0, 20}, nullptr, Vec3(0.05f));
+  addBox({0, 0, 5}, nullptr).setEnabled(false);
+  addBox({0, 0, 5}, nullptr).object().setActive(false);
+  shoot();
+  EXPECT_EQ(window->stats().triangles, visible.triangles);
+
+  // Its centre is off the screen, but its end is not.
+  addBox({20, 2.5f, 5}, unlit(kBlue), {40, 1, 1});
+  EXPECT_GT(seen(0.5f, 0.5f).b, 0.9f);
+}
+
+TEST_F(Meshes, DistantMeshesKeepTheirOutlineWithFewerTriangles) {
+  addMesh(modelMesh(engine.assets(), "ball", [] { return ball(1, 48); }), {0, 0, 12}, unlit(kRed));
+  graphics.qualityLevel = 3;
+  const auto covered = [&] { return countPixels(shoot(), [](Colour pixel) { return pixel.r > 0.5f; }); };
+  const int fullPixels = covered();
+  const int fullTriangles = window->stats().triangles;
+  graphics.qualityLevel = 1;
+  EXPECT_NEAR(covered(), fullPixels, fullPixels * 0.2);
+  EXPECT_LT(window->stats().triangles, fullTriangles / 3);
+}
+
+// Looks down from 10 above a grey floor. The sun comes from -x, at 45 degrees.
+struct Light : Stage {
+  Light() {
+    camera.object().setPose({{0, 10, 0}, fromEuler({90, 0, 0})});
+    sun.object().lookAt({1, -1, 0});
+    addBox({0, -0.5f, 0}, keep({.colour = Colour(0.5f), .gloss = 0, .rim = 0}), {40, 1, 40}).castsShadow = false;
+  }
+
+  Sun& sun = add<Sun>();
+};
+
+TEST_F(Light, ShadowsFallAwayFromTheSunOnlyWhileSwitchedOnEvenFromOffTheScreen) {
+  addBox({-7, 12, 0}, nullptr, Vec3(2));
+  for (graphics.qualityLevel = 0; graphics.qualityLevel < Graphics::kQualityLevels; ++graphics.qualityLevel) {
+    sun.shadows = false;
+    const Image open = shoot();
+    sun.shadows = true;
+    const Image shaded = shoot();
+    EXPECT_LT(brightness(at(shaded, 0.5f, 0)), brightness(at(open, 0.5f, 0)) - 0.08f) << graphics.qualityLevel;
+    EXPECT_TRUE(looksLike(at(shaded, -0.5f, 0), at(open, -0.5f, 0))) << graphics.qualityLevel;
+  }
+}
+
+TEST_F(Light, DimAmbientLightMakesANightThatIsDarkButNotBlack) {
+  const float day = brightness(seen());
+  graphics.ambientLight = Colour(0.15f);
+  const float night = brightness(seen());
+  EXPECT_LT(night, day * 0.6f);
+  EXPECT_GT(night, day * 0.2f);
+}
+
+TEST_F(Light, TheProjectorLightsWhatLiesBelowIt) {
+  const Colour plain = seen(0.5f, 0);
+  const Texture stripes([] { return paintImage(2, 1, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlack; }); },
+                        kTiledBlocky);
+  auto& projector = add<Projector>({0, 5, 0});
+  projector.material = keep({.colour = {1, 1, 1, 0.25f}, .texture = &stripes});
+  projector.size = 20;
+  EXPECT_TRUE(looksLike(seen(0.5f, 0), plain + kRed * 0.25f));
+  EXPECT_TRUE(looksLike(seen(-0.5f, 0), plain));
+  projector.object().setPosition({0, -5, 0});
+  EXPECT_TRUE(looksLike(seen(0.5f, 0), plain));
+}
+
+}  // namespace
+}  // namespace zul
