@@ -8,7 +8,7 @@ namespace zul {
 namespace {
 
 // Each skin is shown from another side, and the first once more as its player sees it.
-constexpr std::array<Viewpoint, 4> kViews = {{{40, 12}, {85, 10}, {-15, 15}, {165, 31}}};
+constexpr std::array<Viewpoint, 4> kViews = {{{45, 14}, {-72, 12}, {20, 15}, {165, 31}}};
 
 void addViews(ContactSheet& sheet, std::string_view name, const std::function<CreatureModel(SceneObject&)>& add) {
   for (int view = 0; view < std::ssize(kViews); ++view) {

@@ -51,7 +51,7 @@ Shape flippers(Shape blade, Vec3 shoulder, float lean, float beatDegrees) {
 }
 
 Shape sideFins(Vec3 shoulder, float length) {
-  Shape right = fan(length, 0.05f, 30).turnZ(28).turn({-16, -52, 0}).sway(beat({0, 0.8f, 0.6f}, 22));
+  Shape right = fan(length, 0.05f, 30).turnZ(-4).turn({-14, -54, 0}).sway(beat({0, 0.8f, 0.6f}, 22));
   return covered(Patch::Flipper, right.move(shoulder).mirror());
 }
 

@@ -8,9 +8,8 @@
 namespace zul {
 
 // Every face has the same proportions, so one pair of glasses fits all: the eyes lie this many of their radii from the
-// middle and look this many degrees outwards.
+// middle.
 inline constexpr float kEyeSpread = 1.42f;
-inline constexpr float kEyeTurn = 36;
 
 inline constexpr unsigned kThroat = 0x4A1230;
 
@@ -21,6 +20,8 @@ struct Head {
   float eyeRadius = 0.14f;
   // Above the centre.
   float eyeHeight = 0.12f;
+  // Degrees outwards; less on a flat face.
+  float gaze = 34;
 
   // The centre of the right eye.
   Vec3 eye() const;

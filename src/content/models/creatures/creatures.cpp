@@ -141,7 +141,7 @@ CreatureModel addPredator(SceneObject& parent, Predator kind) {
     Species (*species)();
     float scale;
   };
-  constexpr Kind kKinds[] = {{"angler", angler, 2.2f}, {"serpent", serpent, 2}, {"wild piranha", wildPiranha, 1.5f}};
+  constexpr Kind kKinds[] = {{"angler", angler, 2.2f}, {"serpent", serpent, 2.2f}, {"wild piranha", wildPiranha, 1.5f}};
   const Kind& chosen = kKinds[static_cast<int>(kind)];
   SceneObject& object = parent.addChild("mesh");
   object.setLocalScale(Vec3(chosen.scale));

@@ -105,10 +105,13 @@ Shape valve(float height, int steps) {
 Shape oysterModel(const Head& head) {
   const Vec3 hinge(0, -0.06f, -0.55f);
   const auto lining = [](Vec3 point) { return Ink(0xB8457AU).with(0xFFD9E8U, ramp(point.z, 0.35f, 1)); };
+  // The lower half drops just as the whole shell rocks back, so the two halves open together.
+  const auto clap = [](Vec3 point) { return Swing{beat(kRight, 10)(point).reach, kPi / 2}; };
   const Shape half{covered(Patch::Wing, valve(0.27f, 6)), valve(0.06f, 2).insideOut().paint(lining)};
   Shape lower{Shape(half).turnZ(180), ball({0.34f, 0.08f, 0.36f}, 10).paint(kCoral).move({0, -0.02f, 0.6f}),
               ball(0.15f, 12).paint(0xFFFAF2U).move({0, 0.13f, 0.86f})};
-  return {Shape(half).turnX(-10).move(hinge), lower.turnX(15).sway(beat(kRight, 6, 0)).move(hinge), eyes(head, kOcean),
+  return {Shape(half).turnX(-10).move(hinge), lower.turnX(17).sway(clap).move(hinge), eyes(head, kOcean),
+          ball({0.4f, 0.17f, 0.22f}, 8).paint(0x8F2B5CU).move(hinge + Vec3(0, -0.01f, 0.44f)),
           covered(Patch::Trim, ball({0.3f, 0.07f, 0.13f}, 10).move(hinge + kForward * 0.04f))};
 }
 
@@ -151,7 +154,9 @@ Shape jellyfishModel(const Head& head) {
                      {{0, -0.92f, 0.1f}}},
                     5, 2);
   const auto trail = [](Vec3 p) { return p - kForward * (0.45f * p.y * p.y); };
-  const auto pulse = [](Vec3 p) { return Swing{Vec3(p.x, 0.25f, p.z) * (0.16f * ramp(p.y, 0.12f, -0.12f))}; };
+  const auto pulse = [](Vec3 p) {
+    return Swing{Vec3(p.x, 0.25f, p.z) * (0.16f * ramp(p.y, 0.12f, -0.12f) * ramp(p.z, 0.8f, 0.25f))};
+  };
   return {covered(Patch::Body, bell).sway(pulse), eyes(head, kViolet),
           smile(bell, head.centre, {.drop = 2, .halfWidth = 15, .opening = 10, .smile = 4}),
           covered(Patch::Limb, threads).warp(trail),
@@ -226,14 +231,14 @@ Species seahorse() {
                      {0x2FC98AU, 0xF0FFD1U, 0xFF7BB5U, 0x0F6B5CU, Stripes}}},
           .rock = {4, 0, 0},
           .bob = {0, 0.025f, 0},
-          .back = {{0, 0.05f, -0.15f}, 0.25f, -75},
+          .back = {{0, 0.05f, -0.15f}, 0.26f, -64},
           .nose = Fitting{{0, 0.42f, 0.56f}, 0.12f},
           .chin = Fitting{{0, 0.17f, 0.18f}, 0.13f, -10}};
 }
 
 Species starfish() {
   return {.name = "star",
-          .head = {{}, {0.5f, 0.5f, 0.25f}, 0.125f, 0.09f},
+          .head = {{}, {0.5f, 0.5f, 0.25f}, 0.125f, 0.09f, 12},
           .model = starfishModel,
           .paint = starfishPaint,
           .coats = {{{0xFF7A33U, 0xFFF0C2U, 0xF5452FU, 0xFFC070U},
@@ -241,7 +246,7 @@ Species starfish() {
                      {0xFFD93CU, 0xFFFFFFU, 0xFFB52EU, 0xF0408CU, Stripes}}},
           .strokes = 1.5f,
           .rock = {0, 0, 13},
-          .back = {{0, 0, -0.17f}, 0.29f, -90},
+          .back = {{0, 0, -0.22f}, 0.3f, -68},
           .hat = Fitting{{0, 0.72f, 0}, 0.21f},
           .nose = Fitting{{0, -0.05f, 0.24f}, 0.13f},
           .chin = Fitting{{0, -0.29f, 0.18f}, 0.13f}};
@@ -249,7 +254,7 @@ Species starfish() {
 
 Species oyster() {
   return {.name = "oyster",
-          .head = {{0, 0.1f, 0.1f}, {0.55f, 0.36f, 0.42f}, 0.14f, 0.22f},
+          .head = {{0, 0.1f, 0.1f}, {0.55f, 0.36f, 0.42f}, 0.14f, 0.22f, 20},
           .model = oysterModel,
           .paint = oysterPaint,
           .coats = {{{0xA98CE8U, 0xF5EBFFU, 0x7555C9U, 0x5A3DA8U},
@@ -266,7 +271,7 @@ Species oyster() {
 
 Species jellyfish() {
   return {.name = "jelly",
-          .head = {{0, 0.15f, 0}, Vec3(0.5f), 0.135f, 0.16f},
+          .head = {{0, 0.15f, 0}, Vec3(0.5f), 0.135f, 0.16f, 22},
           .model = jellyfishModel,
           .paint = jellyfishPaint,
           .coats = {{{0xFF7BC0U, 0xFFE3F2U, 0xB86BF0U, 0xFFE3F2U},
@@ -283,7 +288,7 @@ Species jellyfish() {
 
 Species squid() {
   return {.name = "squid",
-          .head = {{0, -0.02f, 0}, Vec3(0.31f), 0.13f, 0.06f},
+          .head = {{0, -0.02f, 0}, Vec3(0.31f), 0.13f, 0.06f, 28},
           .model = squidModel,
           .paint = squidPaint,
           .coats = {{{0xF5505CU, 0xFFE0D6U, 0xFFB08CU, 0xFFD9CCU},
@@ -292,7 +297,7 @@ Species squid() {
           .strokes = 1.6f,
           .rock = {5, 0, 0},
           .bob = {0, 0.04f, 0},
-          .back = {{0, 0.22f, -0.24f}, 0.25f, -85},
+          .back = {{0, 0.22f, -0.26f}, 0.27f, -66},
           .hat = Fitting{{0, 0.76f, 0}, 0.2f},
           .nose = Fitting{{0, -0.08f, 0.31f}, 0.12f},
           .chin = Fitting{{0, -0.3f, 0.27f}, 0.12f},

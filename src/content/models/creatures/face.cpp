@@ -9,7 +9,7 @@ namespace {
 constexpr unsigned kLashes = 0x241A33;
 
 Shape asRightEye(Shape piece, const Head& head) {
-  return piece.turnY(kEyeTurn).move(head.eye());
+  return piece.turnY(head.gaze).move(head.eye());
 }
 
 // How far along the ray it meets the triangle's plane within the triangle, or 0.

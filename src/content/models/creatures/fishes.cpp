@@ -122,8 +122,8 @@ Shape goldfishModel(const Head& head) {
   const Shape mouth = smile(fish, head.centre, {.drop = 15, .halfWidth = 18, .opening = 16, .smile = 4});
   const Shape veil = fan(0.74f, 0.06f, 36, 0.22f, 4)
                          .warp([](Vec3 p) { return p + Vec3(0.05f * p.z * std::sin(p.y * 18), -0.22f * p.z * p.z, 0); })
-                         .turnZ(38)
-                         .turn({6, -34, 0})
+                         .turnZ(-22)
+                         .turn({2, -30, 0})
                          .move({0.03f, 0.04f, -0.2f});
   fish.nextMaterial()
       .add(crest({{0.14f, 0.35f}, {-0.04f, 0.28f}, {-0.24f, 0.12f}},
@@ -216,7 +216,7 @@ Species tuna() {
 
 Species pufferfish() {
   return {.name = "globe",
-          .head = {{0, 0, 0.08f}, Vec3(0.53f), 0.17f, 0.15f},
+          .head = {{0, 0, 0.08f}, Vec3(0.53f), 0.17f, 0.15f, 28},
           .model = pufferfishModel,
           .paint = pufferfishPaint,
           .coats = {{{0xF7B92BU, 0xFFF6DCU, 0xFF8A3DU, 0x8A4A1EU, Dots},

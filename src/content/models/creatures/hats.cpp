@@ -58,7 +58,7 @@ Shape crown() {
     const Vec2 round = onCircle(360 * u) * (0.85f + 0.2f * v * height);
     return Vec3(round.y, v * height, round.x);
   });
-  return {Shape(wall).twoSided().paint(kSun), torus(0.88f, 0.14f, 12, 4).paint(0xF29A1FU).move({0, 0.08f, 0}),
+  return {Shape(wall).twoSided().paint(kSun), torus(0.88f, 0.14f, 12, 3).paint(0xF29A1FU).move({0, 0.08f, 0}),
           dome(0.8f, 0.9f, 8).paint(0xC42B4AU), ball(0.15f, 5).paint(kFoam).move({0, 1.4f, 1.12f}).ring(6),
           ball({0.17f, 0.22f, 0.1f}, 4).facet().paint(kRed).move({0, 0.55f, 0.96f}).ring(6)};
 }

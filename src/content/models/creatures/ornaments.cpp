@@ -16,7 +16,7 @@ Shape bow(Ink ink, Ink knot) {
   const Outline wing = loop({{0, 0}, {0.85f, -0.6f}, {1.25f, -0.45f}, {1.25f, 0.5f}, {0.85f, 0.68f}}, 2);
   Shape dots;
   for (const Vec2& at : {Vec2(0.62f, 0.03f), Vec2(0.98f, 0.3f), Vec2(0.98f, -0.25f)}) {
-    dots.add(ball({0.12f, 0.12f, at.x < 0.9f ? 0.27f : 0.235f}, 6).move({at, 0}));
+    dots.add(pillow(circleOutline(0.12f, 8), 0.06f, 1).move({at, at.x < 0.9f ? 0.22f : 0.185f}));
   }
   return {Shape{pillow(wing, 0.5f).paint(ink), dots.paint(kWhite)}.mirror(), ball(0.32f, 8).paint(knot)};
 }
@@ -28,7 +28,7 @@ Shape spectacles(const Outline& lens, Ink frame, Ink glass) {
   const auto shine = [&](Vec3 point) { return glass.with(kWhite, 0.35f * ramp(point.y - point.x, 0, 1.5f)); };
   Shape side{extrude(rim, 0.2f).paint(frame), pillow(lens, 0.45f).paint(shine).move({0, 0, 0.1f})};
   return side.move({0, 0, 1.15f})
-      .turnY(kEyeTurn - 10)
+      .turnY(26)
       .move({kEyeSpread - 0.1f, 0, 0})
       .add(tube({{0, 0.45f, 1.55f}, {0.7f, 0.35f, 1.45f}}, 0.13f, 0.13f, 4).paint(frame))
       .add(tube({{2.7f, 0.35f, 0.6f}, {2.75f, 0.4f, -0.7f}, {2.2f, 0.2f, -2.2f}}, 0.13f, 0.1f, 4, 2).paint(frame))

@@ -14,7 +14,7 @@ Shape glowingEyes(const Head& head, Ink colour) {
   const float radius = head.eyeRadius;
   return Shape{ball(radius, 12).paint(colour),
                ball(Vec3(0.17f, 0.55f, 0.2f) * radius, 8).paint(0x14061FU).move({0, -0.08f * radius, 0.86f * radius})}
-      .turnY(kEyeTurn)
+      .turnY(head.gaze)
       .move(head.eye())
       .mirror();
 }
@@ -121,9 +121,10 @@ Shape serpentModel(const Head& head) {
               flippers(blade(0.5f, 0.11f, 0.24f, 1), {0.18f, -0.12f, 0}, 108, 20),
               flippers(blade(0.3f, 0.08f, 0.16f, 1), {0.1f, -0.08f, -0.48f}, 108, -20)};
   return beast.nextMaterial()
-      .add({upper(teeth(0.6f, -0.15f)), lower(teeth(0.52f, 0.125f)), glowingEyes(head, 0xFF6A2BU),
+      .add({upper(teeth(0.6f, -0.15f)), lower(teeth(0.52f, 0.125f)), glowingEyes(head, 0xFF9A2EU),
             lamps(body, 0.15f, -0.75f, 7, -20, 0xFFD23DU)})
-      .sway(tailWave(0.3f, {0.15f, 0, 0}, 3.4f));
+      .sway(tailWave(0.3f, {0.15f, 0, 0}, 3.4f))
+      .scale({1.15f, 1.15f, 0.88f});
 }
 
 Ink predatorPaint(const Spot& spot, const Coat& coat) {
@@ -141,7 +142,7 @@ Species predator(std::string_view name, const Head& head, Shape (*model)(const H
           .paint = predatorPaint,
           .coats = coats,
           .strokes = 1.2f,
-          .finishes = {{.glow = 0.12f}, {.glow = 0.9f}},
+          .finishes = {{.glow = 0.12f}, {.glow = 1}},
           .blush = 0};
 }
 

@@ -275,7 +275,7 @@ Species orca() {
 
 Species seal() {
   return {.name = "seal",
-          .head = {{0, 0.16f, 0.46f}, {0.32f, 0.3f, 0.31f}, 0.115f, 0.08f},
+          .head = {{0, 0.16f, 0.46f}, {0.32f, 0.3f, 0.31f}, 0.115f, 0.08f, 28},
           .model = sealModel,
           .paint = sealPaint,
           .coats = {{{0xB0B0BDU, 0xF5F2F0U, 0x5E5E73U, 0x5A5A6EU, Dots},

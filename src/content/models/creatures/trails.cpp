@@ -25,13 +25,15 @@ float depthIn(const Outline& outline, Vec2 point) {
 using Figure = std::function<float(Vec2)>;
 
 Figure ribbon() {
-  return [](Vec2 at) { return 0.55f - std::abs(at.y); };
+  return [](Vec2 at) { return std::max(0.3f - std::abs(at.y), 0.11f - std::abs(std::abs(at.y) - 0.62f)); };
 }
 
 Figure bubbles() {
   return [](Vec2 at) {
     const auto ring = [&](Vec2 centre, float radius) {
-      return 0.3f * radius - std::abs(glm::distance(at, centre) - 0.7f * radius);
+      const float wall = 0.1f - std::abs(glm::distance(at, centre) - (radius - 0.1f));
+      const float glint = 0.22f * radius - glm::distance(at, centre + 0.22f * radius);
+      return std::max(wall, 2 * glint);
     };
     return std::max(
         {ring({-0.35f, 0.25f}, 0.6f), ring({0.5f, -0.5f}, 0.42f), 0.18f - glm::distance(at, Vec2(0.65f, 0.55f))});
@@ -39,7 +41,7 @@ Figure bubbles() {
 }
 
 Figure stamped(Outline outline) {
-  return [outline = std::move(outline)](Vec2 at) { return depthIn(outline, {at.y, -at.x}); };
+  return [outline = std::move(outline)](Vec2 at) { return depthIn(outline, {at.y, at.x}); };
 }
 
 Figure stars() {
@@ -59,7 +61,7 @@ Figure braid() {
 }
 
 constexpr std::array<Figure (*)(), kTrailChoices> kStyles = {ribbon, bubbles, stars, hearts, lightning, braid};
-constexpr std::array<unsigned, kTrailChoices + 1> kTints = {0xFFFFFF, 0x8CF5FF, 0xFF5050, 0xFFDB38,
+constexpr std::array<unsigned, kTrailChoices + 1> kTints = {0xFFFFFF, 0xB8FAFF, 0xFF5050, 0xFFDB38,
                                                             0x5CF26B, 0xFF8FD1, 0xB07BFF};
 
 }  // namespace
@@ -80,10 +82,10 @@ const Material* trailStyleMaterial(Assets& assets, int style) {
 }
 
 Trail& addTrail(SceneObject& parent, int colour) {
-  auto& trail = parent.addChild("trail" + std::to_string(colour), {0, -0.05f, -0.6f}).add<Trail>();
+  auto& trail = parent.addChild("trail" + std::to_string(colour), {0, -0.15f, -0.4f}).add<Trail>();
   trail.material = trailStyleMaterial(parent.engine().assets(), 1);
   trail.colour = trailTint(colour);
-  trail.width = 0.45f;
+  trail.width = 0.5f;
   trail.endWidth = 0.3f;
   return trail;
 }

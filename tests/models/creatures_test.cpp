@@ -1,0 +1,125 @@
+#include "content/models/creatures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/texture.h"
+#include "game/player/appearance.h"
+#include "support/bare_game.h"
+
+namespace zul {
+namespace {
+
+struct Stage : BareGame {
+  template <class Add>
+  CreatureModel show(const Add& add) {
+    CreatureModel model;
+    make("Stage", {}, [&](SceneObject& parent) { model = add(parent); });
+    return model;
+  }
+  CreatureModel creature(int number) {
+    return show([=](SceneObject& parent) { return addCreature(parent, number); });
+  }
+};
+
+// The vertices that are drawn, placed in the world.
+std::vector<Vertex> drawnVertices(const MeshRenderer& renderer) {
+  const MeshData mesh = renderer.mesh->build();
+  const Mat4 matrix = renderer.object().matrix();
+  std::vector<Vertex> drawn;
+  for (const std::uint32_t index : std::set(mesh.indices.begin(), mesh.indices.end())) {
+    drawn.push_back(mesh.vertices.at(index));
+    drawn.back().position = matrix * Vec4(drawn.back().position, 1);
+  }
+  return drawn;
+}
+
+float swayOf(const Vertex& vertex) {
+  return std::hypot(glm::length(vertex.swaySin), glm::length(vertex.swayCos));
+}
+
+const Vertex& nearest(const std::vector<Vertex>& vertices, Vec3 point) {
+  return *std::ranges::min_element(vertices, {},
+                                   [&](const Vertex& vertex) { return glm::distance(vertex.position, point); });
+}
+
+void expectSound(const CreatureModel& model, size_t mostTriangles) {
+  size_t triangles = 0;
+  float widestSway = 0;
+  for (const CreatureModel::Part& part : model.parts) {
+    const MeshData mesh = part.renderer->mesh->build();
+    triangles += mesh.indices.size() / 3;
+    for (const auto& materials : part.skins) EXPECT_EQ(materials.size(), mesh.materialStarts.size() + 1);
+    for (const Vertex& vertex : drawnVertices(*part.renderer)) {
+      ASSERT_TRUE(std::isfinite(glm::length(vertex.position + vertex.normal) + swayOf(vertex)));
+      widestSway = std::max(widestSway, swayOf(vertex));
+    }
+  }
+  EXPECT_LE(triangles, mostTriangles);
+  EXPECT_GT(widestSway, 0.1f);
+}
+
+TEST(CreatureModels, AreWholeMovingAndWithinTheirBudget) {
+  Stage stage;
+  for (int number = 1; number <= kCreatureModels; ++number) {
+    SCOPED_TRACE(creatureName(number));
+    expectSound(stage.creature(number), 2200);
+  }
+  for (const Predator kind : {Predator::Angler, Predator::Serpent, Predator::Piranha}) {
+    expectSound(stage.show([=](SceneObject& parent) { return addPredator(parent, kind); }), 3600);
+  }
+}
+
+TEST(CreatureModels, WearEveryAccessoryOnASteadyPartOfTheBody) {
+  Stage stage;
+  for (int number = 1; number <= kCreatureModels; ++number) {
+    const CreatureModel model = stage.creature(number);
+    const std::vector<Vertex> body = drawnVertices(*model.parts[0].renderer);
+    ASSERT_EQ(model.anchors.size(), kAccessoryModels + 1U);
+    for (const SceneObject* anchor : std::set(model.anchors.begin() + 1, model.anchors.end())) {
+      const Vertex& under = nearest(body, anchor->position());
+      EXPECT_LT(glm::distance(under.position, anchor->position()), 0.13f) << creatureName(number);
+      EXPECT_LT(swayOf(under), 0.07f) << creatureName(number);
+    }
+  }
+}
+
+TEST(CreatureModels, AccessoriesStaySmall) {
+  Stage stage;
+  addAccessoryTemplates(stage.engine);
+  const std::vector<const Template*> templates = accessoryTemplates(stage.engine);
+  for (int index = 1; index <= kAccessoryModels; ++index) {
+    const MeshData mesh = stage.engine.scene().create(*templates.at(index)).get<MeshRenderer>()->mesh->build();
+    EXPECT_LE(mesh.indices.size() / 3, 450U) << index;
+  }
+}
+
+TEST(CreatureModels, PaintLandsWhereItWasAimed) {
+  Stage stage;
+  const CreatureModel clownfish = stage.creature(2);
+  const Image skin = *clownfish.parts[0].skins[0][0]->texture->pixels({});
+  int orange = 0;
+  int white = 0;
+  for (const Vertex& vertex : drawnVertices(*clownfish.parts[0].renderer)) {
+    const Vec3 at = vertex.position;
+    if (vertex.colour.a == 0 || at.y < 0 || at.y > 0.25f || std::abs(at.x) < 0.1f) continue;
+    const Colour colour = skin.at(vertex.uv.x * skin.width, vertex.uv.y * skin.height);
+    if (at.z > 0.42f) {
+      EXPECT_LT(colour.b, 0.5f);
+      ++orange;
+    } else if (std::abs(at.z + 0.12f) < 0.02f) {
+      EXPECT_GT(colour.b, 0.9f);
+      ++white;
+    }
+  }
+  EXPECT_TRUE(orange > 0 && white > 0);
+}
+
+TEST(CreatureModels, EveryColourNameHasItsLabelMaterial) {
+  Assets assets;
+  EXPECT_TRUE(std::ranges::equal(labelMaterials(assets), kColourNames, {}, &Material::name));
+}
+
+}  // namespace
+}  // namespace zul
