@@ -1,0 +1,119 @@
+#include <set>
+
+#include "engine/net/network.h"
+#include "game/world/recipes.h"
+#include "game/world/spawners.h"
+#include "world/world_fixture.h"
+
+namespace zul {
+namespace {
+
+using testing::ElementsAre;
+
+struct CraftingTest : WorldTest {
+  SceneObject& place(std::string_view name, float z) {
+    return spawn(host, name == "Sign" ? "Sign Sun" : name, {0, kFloor, z});
+  }
+
+  // The guest fetches the first object, sets it down against the second and crafts it.
+  void craft(SceneObject& carried, SceneObject& lying) {
+    const auto depth = [](const SceneObject& item) { return item.get<Collider>()->shape().size.z / 2; };
+    const float touching = lying.position().z - depth(carried) - depth(lying) + 0.4f;
+    const SceneObject& inHand = *copyOn(guest, carried);
+    guest.state().energyAmount = 100;
+    pickUp(guest, carried);
+    swimUntil(guest, [&] { return inHand.position().z >= touching; });
+    drop(guest);
+    guest.press(Button::X);
+    world.run(kActionLock);
+  }
+};
+
+TEST_F(CraftingTest, EveryRecipeMakesTheSameOnEveryPeerFromEitherSide) {
+  for (const Recipe& recipe : recipes()) {
+    for (const auto& [carried, lying] :
+         std::set{std::pair(recipe.first, recipe.second), std::pair(recipe.second, recipe.first)}) {
+      SCOPED_TRACE(std::string(carried) + " onto " + std::string(lying));
+      placeCreature(guest, {0, kLow, -20});
+      craft(place(carried, 0), place(lying, 11));
+      EXPECT_THAT(pickupsOn(guest), ElementsAre(recipe.result));
+      ASSERT_THAT(pickupsOn(host), ElementsAre(recipe.result));
+      host.engine.network().destroy(*host.scene().find(recipe.result));
+      // A coin that drifts out of a pair would part it.
+      for (const char* tag : {kSilverCoinTag, kGoldCoinTag}) {
+        for (TestGame* game : {&host, &guest}) {
+          for (const Ref<SceneObject>& coin : game->scene().findAllTagged(tag)) coin->destroy();
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CraftingTest, ACraftedObjectIsAnIngredientInItsTurnAndAJoinerSeesOnlyTheEnd) {
+  craft(place("Pearl", -10), place("Emerald", 0));
+  craft(*host.scene().find("Powder Bowl"), place("Bone", 10));
+  TestGame& late = joinMatch(host);
+  EXPECT_THAT(pickupsOn(late), ElementsAre("Mine"));
+}
+
+TEST_F(CraftingTest, ACarriedPartnerIsNoPartner) {
+  const SceneObject& near = place("Metal", 0);
+  const SceneObject& far = spawn(host, "Metal", {2, kFloor, 0});
+  approach(guest, near.position() - kRight * 0.5f, "craft");
+  pickUp(host, far);
+  EXPECT_FALSE(guest.control("craft"));
+
+  // As if the request had been on its way while the host reached out.
+  itemOn(guest, near).identity().call("combineServer", To::All);
+  world.run(0.5);
+  EXPECT_THAT(pickupsOn(host), ElementsAre("Metal", "Metal"));
+}
+
+TEST_F(CraftingTest, TwoRequestsForOnePairMakeOneResult) {
+  const SceneObject& left = place("Rope", 0);
+  const SceneObject& right = spawn(host, "Rope", {2, kFloor, 0});
+  TestGame& third = joinMatch(host);
+  awaitAnnouncements(world);
+  approach(guest, left.position() - kRight * 0.5f, "craft");
+  approach(third, right.position() + kRight * 0.5f, "craft");
+  guest.feed(PadButtonEvent{Button::X});
+  third.press(Button::X);
+  for (const auto& game : world.games) EXPECT_THAT(pickupsOn(*game), ElementsAre("Rug"));
+}
+
+TEST(Spawners, TheSmallestMatchHasEverythingThatTheRecipesNeedWithinReach) {
+  TestWorld world;
+  TestGame& host = hostMatch(world);
+  std::set<std::string, std::less<>> obtainable;
+  for (const Ref<SceneObject>& item : host.scene().findAllTagged(kPickupTag)) {
+    obtainable.insert(item->name);
+    EXPECT_LT(std::max(std::abs(item->position().x), std::abs(item->position().z)), 47);
+  }
+  for (int round = 0; round < 4; ++round) {
+    for (const Recipe& recipe : recipes()) {
+      if (obtainable.contains(recipe.first) && obtainable.contains(recipe.second)) obtainable.emplace(recipe.result);
+    }
+  }
+  for (const Recipe& recipe : recipes()) EXPECT_TRUE(obtainable.contains(recipe.result)) << recipe.result;
+  EXPECT_TRUE(obtainable.contains("Anchor"));
+}
+
+TEST(Spawners, CountsFollowTheMatchSettings) {
+  struct Case {
+    MatchSettings settings;
+    size_t atLoad;
+    size_t byHand;
+  };
+  for (const Case& expected :
+       {Case{{.size = "S", .objects = "M"}, 75, 50}, Case{{.size = "M", .objects = "M"}, 150, 66},
+        Case{{.size = "L", .objects = "S"}, 133, 100}, Case{{.size = "L", .objects = "L"}, 500, 66}}) {
+    TestWorld world;
+    TestGame& host = hostMatch(world, expected.settings);
+    EXPECT_EQ(host.scene().findAllTagged(kPickupTag).size(), expected.atLoad);
+    hubOf(host).randomSN->remoteSpawn();
+    EXPECT_EQ(host.scene().findAllTagged(kPickupTag).size(), expected.atLoad + expected.byHand);
+  }
+}
+
+}  // namespace
+}  // namespace zul

@@ -1,0 +1,206 @@
+#include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
+#include "world/world_fixture.h"
+
+namespace zul {
+namespace {
+
+using ObjectsTest = WorldTest;
+
+TEST_F(ObjectsTest, TheSentCarrierGetsTheObjectWhoeverTouchedItLast) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  approach(guest, pearl.position(), "pickup");
+  guest.feed(PadButtonEvent{Button::A});
+  creatureOf(host).object().setPosition({1.2f, kLow, 0});
+  world.run(0.3);
+  // On the host the pick-up is waiting now; neither a parting nor the grip's correction may lose it.
+  creatureOf(host).object().setPosition({20, 5, 0});
+  world.run(1.5);
+  EXPECT_EQ(pearl.parent(), &creatureOn(host, guest)->object());
+  EXPECT_LT(glm::distance(pearl.position(), copyOn(guest, pearl)->position()), 0.05f);
+}
+
+TEST_F(ObjectsTest, ADropDuringTheWaitCancelsThePickUp) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  for (const int action : {TriggerObject::kPickUp, TriggerObject::kDrop}) {
+    itemOn(guest, pearl).identity().call("action", To::All, action, creatureOf(guest).viewId, Vec3(3, 4, 5), Quat{});
+    world.run(0.2);
+  }
+  world.run(2);
+  for (TestGame* game : {&host, &guest}) {
+    EXPECT_EQ(itemOn(*game, pearl).actionStatus, TriggerObject::kFree);
+    EXPECT_EQ(copyOn(*game, pearl)->position(), Vec3(3, 4, 5));
+  }
+}
+
+TEST_F(ObjectsTest, TwoWhoGrabAtOnceLeaveItFreeWhenBothHaveDropped) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  world.network.conditions.delay = 0.2;
+  approach(host, pearl.position() + kRight * 0.7f, "pickup");
+  placeCreature(host, {1.2f, kLow, 0});
+  creatureOf(guest).object().setPosition({-1.2f, kLow, 0});
+  world.run(0.1);
+  ASSERT_TRUE(host.control("pickup") && guest.control("pickup"));
+  host.feed(PadButtonEvent{Button::A});
+  guest.press(Button::A);
+  world.run(2);
+  drop(host);
+  drop(guest);
+  for (TestGame* game : {&host, &guest}) EXPECT_EQ(copyOn(*game, pearl)->parent()->name, kPickupParentName);
+}
+
+TEST_F(ObjectsTest, AGuestCanNeitherHandThingsToOthersNorSpeakForTheServer) {
+  const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
+  Identity& forged = itemOn(guest, mine).identity();
+  const IdentityId victim = creatureOf(host).viewId;
+  forged.call("action", To::Others, int{TriggerObject::kPickUp}, victim, Vec3(), Quat{});
+  forged.call("actionLocal", To::Others, victim, Vec3(), Quat{});
+  forged.call("setItem", To::Others, victim, Vec3(), Quat{}, 0);
+  forged.call("setItemLocal", To::Others, victim, Vec3(), Quat{}, 0);
+  forged.call("setPosition", To::Others, Vec3(9), Quat{});
+  forged.call("setMine", To::Others);
+  guest.engine.network().create(guest.engine.templates().named("Trident"), {}, kWorldGroup);
+  world.run(2);
+  EXPECT_EQ(mine.position(), Vec3(0, kFloor, 0));
+  EXPECT_FALSE(mine.get<TriggerObject>()->effectActive);
+  EXPECT_THAT(pickupsOn(host), testing::ElementsAre("Mine"));
+}
+
+TEST_F(ObjectsTest, WhatAKickedPlayerHeldStaysBehindVisibleAndFree) {
+  const SceneObject& box = spawn(host, "BoomBox", {0, kFloor, 0});
+  TestGame& witness = joinMatch(host);
+  pickUp(guest, box);
+  EXPECT_TRUE(box.get<AudioSource>()->isPlaying());
+  guest.press(Button::R1);
+  placeCreature(guest, {10, 5, 10});
+  ASSERT_TRUE(box.get<TriggerObject>()->hidden);
+
+  host.engine.network().kick(guest.engine.network().ownId());
+  world.run(1);
+  TestGame& late = joinMatch(host);
+  awaitAnnouncements(world);
+  EXPECT_LT(glm::distance(box.position(), Vec3(10, 5, 10)), 3);
+  EXPECT_FALSE(box.get<AudioSource>()->isPlaying());
+  for (TestGame* game : {&host, &witness, &late}) {
+    const TriggerObject& copy = itemOn(*game, box);
+    EXPECT_TRUE(copy.actionStatus == TriggerObject::kFree && copy.hideObject->active());
+    EXPECT_LT(glm::distance(copy.object().position(), box.position()), 0.01f);
+  }
+}
+
+TEST_F(ObjectsTest, ALateJoinerSeesMovedAndHeldObjectsAndArmedMines) {
+  const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
+  const SceneObject& rope = spawn(host, "Rope", {20, kFloor, 0});
+  pickUp(guest, mine);
+  placeCreature(guest, {-15, 3, 5});
+  drop(guest);
+  pickUp(guest, rope);
+  guest.press(Button::R1);
+
+  TestGame& late = joinMatch(host);
+  placeCreature(late, {40, 10, 40});
+  awaitAnnouncements(world);
+  EXPECT_TRUE(itemOn(late, mine).effectActive);
+  EXPECT_EQ(copyOn(late, mine)->position(), mine.position());
+  EXPECT_EQ(copyOn(late, rope)->parent(), &creatureOn(late, guest)->object());
+  EXPECT_FALSE(itemOn(late, rope).hideObject->active());
+}
+
+TEST_F(ObjectsTest, AMineArmsAfterItsWarningHurtsOnceAndCanBeTakenAgain) {
+  const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
+  pickUp(guest, mine);
+  guest.press(Button::B);
+  placeCreature(guest, {0, 10, -20});
+  world.run(2);
+  EXPECT_FALSE(itemOn(host, mine).effectActive);
+  world.run(0.5);
+  EXPECT_TRUE(itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive);
+
+  placeCreature(host, {0, kLow, -7});
+  swimUntil(host, [&] { return host.state().healthAmount < 50; });
+  EXPECT_NEAR(host.state().healthAmount, 1, 0.8f);
+  world.run(0.5);
+  EXPECT_FALSE(itemOn(guest, mine).effectActive);
+  placeCreature(host, {20, 5, 0});
+  world.run(4);
+  pickUp(guest, mine);
+  EXPECT_EQ(mine.get<TriggerObject>()->actionStatus, TriggerObject::kCarried);
+  EXPECT_EQ(guest.state().healthAmount, 100);
+}
+
+TEST_F(ObjectsTest, ASwordHurtsOthersButNotWhoeverTakesOrCarriesIt) {
+  for (const char* weapon : {"Atlantis Sword", "Trident"}) {
+    host.state().healthAmount = 100;
+    placeCreature(host, {0, 0.4f, 12});
+    pickUp(guest, spawn(host, weapon, {0, kFloor, 0}));
+    swimUntil(guest, [&] { return host.state().healthAmount < 100; });
+    EXPECT_NEAR(host.state().healthAmount, 80, 1);
+    placeCreature(guest, {20, 5, -20});
+    drop(guest);
+    EXPECT_EQ(guest.state().healthAmount, 100);
+  }
+}
+
+TEST_F(ObjectsTest, FoodIsEatenEverywhereAndRegrowsByTideAndWand) {
+  const SceneObject& food = *spawn(host, "Seaweed", {0, 0, 0}).findChild("food");
+  const auto secondsToRegrow = [&] {
+    approach(guest, food.position(), "eat");
+    guest.press(Button::Y);
+    const double eaten = host.engine.clock().now - 0.3;
+    EXPECT_FALSE(itemOn(host, food).canEat);
+    EXPECT_LT(itemOn(host, food).hideObject->localScale().x, 1);
+    EXPECT_TRUE(world.runUntil([&] { return itemOn(host, food).canEat; }, 40));
+    return host.engine.clock().now - eaten;
+  };
+  EXPECT_NEAR(secondsToRegrow(), 17, 0.3);
+  EXPECT_EQ(itemOn(host, food).hideObject->localScale(), Vec3(1));
+
+  pickUp(host, spawn(host, "Bone Wand", {0, kFloor, -12}));
+  swimUntil(host, [&] { return itemOn(guest, food).growTime < 1; });
+  placeCreature(host, {20, 5, 0});
+  EXPECT_NEAR(secondsToRegrow(), 2.6, 0.3);
+
+  host.state().tideStatus = kHighTide;
+  EXPECT_NEAR(secondsToRegrow(), 33, 0.3);
+}
+
+TEST_F(ObjectsTest, AChestOpensForAVisitorWhoCanHideInsideButNotSwimThroughIt) {
+  const SceneObject& chest = spawn(host, "Chest", {0, kFloor, 0});
+  const Animation& lid = *chest.get<TriggerObject>()->chestAnimation;
+  placeCreature(guest, {0, 2, -1}, 0);
+  ASSERT_TRUE(swimTo(guest, {0, -0.3f, 0}, 0.7f));
+  EXPECT_FALSE(swimTo(guest, {0, -1, 6}, 1, 3));
+  EXPECT_EQ(lid.current()->name, "ChestOpen");
+  placeCreature(guest, {0, 8, 0});
+  EXPECT_EQ(lid.current()->name, "ChestClose");
+}
+
+TEST_F(ObjectsTest, ACoinSinksPaysOnceAfterItsFirstSecondAndExpires) {
+  const Template& gold = *guest.engine.templates().named("CoinG");
+  guest.scene().create(gold, creatureOf(guest).object().pose());
+  const Ref<SceneObject> forgotten = guest.scene().create(gold, {creatureOf(host).object().position()});
+  placeCreature(guest, creatureOf(guest).object().position() - kUp * 0.5f);
+  world.run(0.4);
+  EXPECT_EQ(guest.state().expCurrent, 0);
+  world.run(25);
+  EXPECT_EQ(guest.state().expCurrent, 4);
+  EXPECT_NEAR(forgotten->position().y, kFloor + 0.5f, 0.1f);
+  world.run(10);
+  EXPECT_FALSE(forgotten);
+}
+
+TEST(Culling, FarObjectsAreHiddenOnLargeMapsOnly) {
+  for (const std::string size : {"M", "L"}) {
+    TestWorld world;
+    TestGame& host = hostMatch(world, {.size = size});
+    placeCreature(host, {-60, 1, 0});
+    const SceneObject& near = spawn(host, "Pearl", {59, 1, 0});
+    const SceneObject& far = spawn(host, "Anchor", {63, 1, 0});
+    world.run(5);
+    EXPECT_TRUE(near.get<TriggerObject>()->hideObject->active());
+    EXPECT_EQ(far.get<TriggerObject>()->hideObject->active(), size == "M");
+  }
+}
+
+}  // namespace
+}  // namespace zul
