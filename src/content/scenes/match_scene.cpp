@@ -3,6 +3,7 @@
 #include "content/models/creatures.h"
 #include "content/models/effects.h"
 #include "content/scenes/first_screens.h"
+#include "content/scenes/match_interface.h"
 #include "content/scenes/match_maps.h"
 #include "content/scenes/match_world.h"
 #include "content/scenes/play_view.h"
@@ -50,6 +51,7 @@ void buildMatch(Scene& scene) {
   addSound(camera.object(), "ambience").playsAtOnce = true;
 
   addHud(scene, hub);
+  addMatchInterface(scene, hub);
   addMaps(scene, hub);
   addWorld(scene, hub);
 }

@@ -28,6 +28,12 @@ void Input::beginFrame(double now) {
   }
 }
 
+bool Input::take(Button button) {
+  const bool wasPressed = pressed(button);
+  pressed_.reset(static_cast<size_t>(button));
+  return wasPressed;
+}
+
 float Input::axis(Axis axis) const {
   float value = padAxes_[static_cast<size_t>(axis)];
   if (!typing_) {

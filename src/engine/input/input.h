@@ -39,6 +39,8 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   // Whether the button went down in this frame.
   bool pressed(Button button) const { return pressed_[static_cast<size_t>(button)]; }
+  // As `pressed`, but nobody who asks later sees the press: one that closes a page must not also act behind it.
+  bool take(Button button);
   float axis(Axis axis) const;
 
   // Where the mouse is, unless a finger was used since it last moved.

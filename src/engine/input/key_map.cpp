@@ -11,7 +11,8 @@ constexpr unsigned bit(KeyMode mode) {
 
 constexpr unsigned kMenus = bit(KeyMode::Menus);
 constexpr unsigned kSwimming = bit(KeyMode::Swimming);
-constexpr unsigned kPage = bit(KeyMode::Page);
+constexpr unsigned kBook = bit(KeyMode::Book);
+constexpr unsigned kPage = bit(KeyMode::Page) | kBook;
 constexpr unsigned kAlways = kMenus | kSwimming | kPage;
 
 struct ButtonKey {
@@ -42,12 +43,14 @@ constexpr auto kButtonKeys = std::to_array<ButtonKey>({
     {Key::Escape, Button::Menu, kSwimming | kPage},
     {Key{'m'}, Button::Menu},
     {Key::Left, Button::Left, kMenus | kPage},
-    {Key::Right, Button::Right, kMenus | kPage},
+    {Key::Right, Button::Right, (kMenus | kPage) & ~kBook},
+    {Key::Right, Button::R1, kBook},
     {Key::Up, Button::Up, kMenus | kPage},
     {Key::Down, Button::Down, kMenus | kPage},
     {Key{'t'}, Button::Left, kSwimming},
     // Tab opens the log book, which is `Right` in a match and `Down` in the tutorial.
-    {Key::Tab, Button::Right},
+    {Key::Tab, Button::Right, kAlways & ~kBook},
+    {Key::Tab, Button::Menu, kBook},
     {Key::Tab, Button::Down, kSwimming},
 });
 

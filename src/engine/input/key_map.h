@@ -15,6 +15,8 @@ enum class KeyMode {
   Swimming,
   // A page is open over the game: the arrows are the direction pad and Escape is `Menu`.
   Page,
+  // As `Page`, for the log book of a match. `Right` would close it, so the right arrow is `R1` and Tab is `Menu`.
+  Book,
 };
 
 std::vector<Button> buttonsOfKey(Key key, KeyMode mode);

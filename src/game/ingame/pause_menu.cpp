@@ -32,6 +32,7 @@ void pauseMenu::onFirstFrame() {
   networkLL = scene().find<NetworkLevelLoad>(kLevelLoaderName);
   setFontSizes();
   setGraphics();
+  setChatBG();
   setCameraDistance();
   start(finishSetUp());
 }

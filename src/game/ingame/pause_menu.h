@@ -21,6 +21,8 @@ class SmoothFollowVor;
 class TideControl;
 struct Material;
 struct Skin;
+enum class Button;
+enum class KeyMode;
 
 // The sea of one map size.
 struct MapOfSize {
@@ -111,14 +113,76 @@ class pauseMenu : public GameScript {
   // These apply the stored settings.
   void setGraphics();
   void setCameraDistance();
+  void setChatBG();
   void adjustEffects();
 
+  // Closes the menu, the log book and the help panel, and brings back the HUD.
+  void closeMenu();
+  // The button that closes the log book.
+  void drawCloseLog(Gui& gui);
+  void playHubSound();
+  // Lets go of what the local creature holds.
+  void dropItems();
+  // Kicks every player who has not moved since the last check. Nothing schedules it.
+  void afkCheck();
+
  private:
+  // The parts of the Setup page. The last two are the maps with the pad's cursor on the first and on the second.
+  enum SetupPage { kMatchSettings, kPlayersAndPings, kMaps, kMaps1, kMaps2 };
+
   void OnNetworkLoadedLevel();
   void showMap();
   void setFontSizes();
   Routine finishSetUp();
   void drawNotices(Gui& gui) const;
+
+  KeyMode keyMode() const;
+  void drawScreen(Gui& gui);
+  void drawHud(Gui& gui);
+  void drawMenu(Gui& gui);
+  void drawTabs(Gui& gui);
+  void showPage(std::string_view page);
+  void openMenu();
+  void backToGame();
+  void showHud(bool shown);
+  void quitFromMenu();
+  void leaveMatch();
+  Routine waitQuit();
+
+  // A touch or the pad button, debounced.
+  bool pressed(bool touched, Button pad);
+  // -1, 0 or 1, debounced and with a click.
+  int padStep(Button back, Button forward);
+  bool logButton(Gui& gui);
+  // A `textButton` that also answers to the pad, debounced and with the hub's sound.
+  bool hubButton(Gui& gui, const Rect& rect, std::string_view text, Button pad);
+  static bool textButton(Gui& gui, const Rect& rect, std::string_view text, bool highlighted = false);
+  static void textPanel(Gui& gui, const Rect& rect, std::string_view text);
+
+  void drawGraphics(Gui& gui);
+  void drawControls(Gui& gui);
+  void drawStats(Gui& gui);
+  void countFrame();
+
+  void drawSetup(Gui& gui);
+  void drawMatchSettings(Gui& gui);
+  void drawObjectCount(Gui& gui);
+  void drawKickList(Gui& gui);
+  // The game's operator is never listed, and so cannot be kicked.
+  bool isOperator(const std::string& address) const;
+  void drawMaps(Gui& gui);
+  void drawClientSetup(Gui& gui);
+
+  void openChat(Gui& gui);
+  void closeChat();
+  void drawChat(Gui& gui);
+
+  void drawDefeat(Gui& gui);
+  void takeDefeat();
+  Routine ShowButtons();
+  void respawn();
+  void resetStats();
+  void showDefeated(bool defeated);
 
   // The name label of each living creature.
   std::vector<Ref<SceneObject>> namesArray;
@@ -130,10 +194,27 @@ class pauseMenu : public GameScript {
   // Which notice lines are taken.
   std::array<bool, 4> at{};
 
-  // What the menu's pages call the perk and the settings.
+  // What the menu's pages call the perk and the camera preset.
   std::string_view perkTitle = "None";
-  std::string_view quality = "medium";
   std::string_view cameraDistance = "Far Out";
+  // The frame rates that the Stats page has summed up, their number, and the seconds that they cover.
+  float accum = 0;
+  int frames = 0;
+  float timeCounted = 0;
+
+  SetupPage setup = kMatchSettings;
+  // How often the host has spawned objects by hand.
+  int currentOBJ = 0;
+  Vec2 kickListScroll;
+  // The chat's colour when it was opened.
+  std::string tempColour;
+
+  // The cost of the present defeat has been taken.
+  bool onceDefeated = false;
+  bool showButtons = false;
+  // What it cost.
+  int currentExp = 0;
+  std::string itemsLost;
 };
 
 }  // namespace zul

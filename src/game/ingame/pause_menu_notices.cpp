@@ -2,7 +2,6 @@
 
 #include "engine/core/text.h"
 #include "engine/gui/gui.h"
-#include "engine/input/input.h"
 #include "game/ingame/pause_menu.h"
 #include "game/player/appearance.h"
 #include "game/player/network_players.h"
@@ -56,11 +55,6 @@ void pauseMenu::drawNotices(Gui& gui) const {
     line.y += line.height;
   }
   gui.setSkin(skin);
-}
-
-void pauseMenu::onGui(Gui& gui) {
-  input().setKeyMode(KeyMode::Swimming);
-  if (playerScript && !loadingBook && !playerScript->defeated) drawNotices(gui);
 }
 
 }  // namespace zul

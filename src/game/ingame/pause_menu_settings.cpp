@@ -8,12 +8,8 @@
 namespace zul {
 namespace {
 
-struct GraphicsPreset {
-  std::string_view label;
-  float farClip;
-};
 // By `Quality`.
-constexpr GraphicsPreset kGraphicsPresets[] = {{"medium", 110}, {"low", 80}, {"high", 140}, {"ultra", 180}};
+constexpr float kFarClips[] = {110, 80, 140, 180};
 
 struct CameraPreset {
   std::string_view label;
@@ -38,9 +34,8 @@ void pauseMenu::setFontSizes() {
 
 void pauseMenu::setGraphics() {
   const StaticV& state = staticV();
-  if (state.quality >= 0 && state.quality < std::ssize(kGraphicsPresets)) {
-    quality = kGraphicsPresets[state.quality].label;
-    cameraObj->get<Camera>()->farClip = kGraphicsPresets[state.quality].farClip;
+  if (state.quality >= 0 && state.quality < std::ssize(kFarClips)) {
+    cameraObj->get<Camera>()->farClip = kFarClips[state.quality];
   }
   save->setGraphics();
   lightObj->get<Sun>()->shadows = state.shadows == 1;

@@ -26,15 +26,17 @@ constexpr std::string_view kRecipePages[StaticV::pagesMax][3] = {
 };
 
 void turnPages(Gui& gui, GameScript& owner, RecipeBook& book) {
-  const auto pressed = [&](const Skin* arrow, float x, Button pad) {
+  const auto pressed = [&](const Skin* arrow, float x, bool byPad) {
     gui.setSkin(arrow);
-    return owner.debounced(gui.button(owner.rectW(x, 230, 60, 35), "") || owner.engine().input().pressed(pad));
+    return owner.debounced(gui.button(owner.rectW(x, 230, 60, 35), "") || byPad);
   };
-  if (book.currentPage != 0 && pressed(book.skinL, 140, Button::Left)) {
+  const Input& input = owner.engine().input();
+  const bool padForward = input.pressed(Button::Right) || input.pressed(Button::R1);
+  if (book.currentPage != 0 && pressed(book.skinL, 140, input.pressed(Button::Left))) {
     book.audioBack->get<AudioSource>()->play();
     book.currentPage -= 2;
   }
-  if (book.currentPage != RecipeBook::kLastSpread && pressed(book.skinR, 400, Button::Right)) {
+  if (book.currentPage != RecipeBook::kLastSpread && pressed(book.skinR, 400, padForward)) {
     owner.object().get<AudioSource>()->play();
     book.currentPage += 2;
   }

@@ -75,13 +75,13 @@ void TideControl::onGui(Gui& gui) {
   }
 
   if (const Topic* topic = openTopic()) {
-    if (debounced(gui.button(rectW(115, 85, 260, 180), "", "GUIPixel") || input().pressed(Button::A))) hideInfo();
+    if (debounced(gui.button(rectW(115, 85, 260, 180), "", "GUIPixel") || input().take(Button::A))) hideInfo();
     gui.label(rectW(120, 90, 250, 170), topic->text, "textPEV");
   }
 }
 
 void TideControl::showInfo() {
-  PauseMenu->object().get<AudioSource>()->play();
+  PauseMenu->playHubSound();
   PauseMenu->hideLog();
   staticV().showGUI = false;
   PauseMenu->showMenu = false;

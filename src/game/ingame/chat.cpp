@@ -1,0 +1,156 @@
+#include "game/ingame/chat.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/text.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/screen_element.h"
+#include "game/common/adverts.h"
+#include "game/ingame/censor.h"
+#include "game/ingame/pause_menu.h"
+#include "game/player/appearance.h"
+#include "game/player/network_players.h"
+#include "game/player/save_and_load.h"
+#include "game/world/tide_control.h"
+
+namespace zul {
+namespace {
+
+constexpr size_t kLongestHistory = 25;
+constexpr float kChatVolume = 0.4f;
+// The history view clamps it to its newest line.
+constexpr float kScrolledToEnd = 100000;
+// In characters; more than any line that the game itself sends.
+constexpr int kLongestLine = 160;
+
+// An honest line has one line break at most. A flood of text or of breaks would push every other line out of sight.
+std::string tamed(std::string_view line) {
+  std::string text = firstCharacters(line, kLongestLine);
+  const auto firstBreak = std::ranges::find(text, '\n');
+  if (firstBreak != text.end()) std::replace(firstBreak + 1, text.end(), '\n', ' ');
+  return text;
+}
+
+std::string shortened(const std::string& line, int length) {
+  return characterCount(line) > length ? firstCharacters(line, length) + "..." : line;
+}
+
+}  // namespace
+
+void Chat::declareCalls(RemoteCalls& calls) {
+  calls.add("ApplyGlobalChatText", &Chat::ApplyGlobalChatText, From::Anyone);
+}
+
+void Chat::onFirstFrame() {
+  colour = colourName(staticV().colour);
+  pendingNews = staticV().news;
+}
+
+void Chat::showNews() {
+  if (!pendingNews.empty() && PauseMenu->playerScript) showLocally(std::exchange(pendingNews, {}), kNoticeLine);
+}
+
+void Chat::openChatWindow() {
+  showChat = true;
+  chatWindow->setEnabled(true);
+}
+
+void Chat::CloseChatWindow() {
+  showChat = false;
+  chatWindow->setEnabled(false);
+}
+
+void Chat::GlobalChatWindow(Gui& gui, Vec2 size) {
+  std::vector<TextRow> rows;
+  for (const ChatEntry& entry : entries) {
+    // The host needs the numbers to know whom to kick.
+    const std::string prefix = PauseMenu->isServer && !entry.pn.empty() ? entry.pn + ": " : "";
+    const bool isNotice = entry.sender == kNoticeLine;
+    rows.push_back({prefix + entry.text, isNotice ? entry.colour + "Right" : entry.colour, isNotice});
+  }
+  // Keeps the lines off the window's rim.
+  const float margin = 6 * heightScale();
+  gui.scrollRows({margin, margin, size.x - 2 * margin, size.y - margin}, scrollPosition, rows, *skinChat,
+                 420 * widthScale() - 30 * heightScale());
+}
+
+void Chat::changeColour() {
+  if (!PauseMenu->playerScript) return;
+  staticV().colour = static_cast<int>((*indexIn(kColourNames, colour) + 1) % kColourNames.size());
+  colour = colourName(staticV().colour);
+  PauseMenu->playerScript->colourSetup(colour);
+  save->save(SaveGroup::LookAndSettings);
+}
+
+bool Chat::canSend() const {
+  return waited && characterCount(inputField) > 1 && inputField != previousInput;
+}
+
+void Chat::submit() {
+  inputField = censor->checkWords(inputField, Censor::Status::ChatLine);
+  object().get<AudioSource>()->playOnce(sendSound, kChatVolume);
+  previousInput = inputField;
+  sendChat();
+  inputField.clear();
+  start(pleaseWait());
+}
+
+Routine Chat::pleaseWait() {
+  waited = false;
+  co_await seconds(3);
+  waited = true;
+}
+
+void Chat::sendChat() {
+  countForAdverts();
+  if (staticV().muted()) return showLocally(" - You are muted from the chat - ", kNoticeLine);
+  if (runPlayerCommand()) return;
+  const std::string line = staticV().name + ": " + inputField;
+  showLocally(line, kPlayerLine);
+  send(To::Others, line, kPlayerLine);
+  if (contains(inputField, "hello")) PauseMenu->questCompleted("Say hello in the chat.");
+}
+
+void Chat::countForAdverts() {
+  if (++chatAmount <= 20) return;
+  showPenaltyVideo(*this);
+  if (chatAmount <= 50) return showIntVideo(*this);
+  showRewardedVideo(*this);
+  chatAmount = 0;
+}
+
+void Chat::send(To audience, const std::string& text, int sender) {
+  identity().call("ApplyGlobalChatText", audience, text, sender, colour);
+}
+
+void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info) {
+  const bool isCommand = str.starts_with('/') && (sender == kModeratorLine || sender == kNoticeLine);
+  if (!isCommand) {
+    const std::string knownColour = indexIn(kColourNames, lineColour) ? lineColour : "";
+    return ApplyGlobalChatText2({toText(info.player), tamed(str), sender, knownColour});
+  }
+  const std::string& bossIP = staticV().bossIP;
+  if (bossIP.empty() || info.address != bossIP || !PauseMenu->playerScript) return;
+  checkForCommands(str);
+  scrollPosition.y = kScrolledToEnd;
+}
+
+void Chat::ApplyGlobalChatText2(ChatEntry entry) {
+  if (!PauseMenu->playerScript) return;
+  showNews();
+  if (entry.sender != kReplyToModerator) {
+    PauseMenu->tideControl->networkAT(shortened(entry.text, entry.sender == kNoticeLine ? 30 : 22));
+    entries.push_back(entry);
+  }
+  if (showChat && !contains(entry.text, staticV().name)) {
+    object().get<AudioSource>()->playOnce(receivedSound, kChatVolume);
+  }
+  if (contains(entry.text, " high five") || contains(entry.text, " high 5")) {
+    PauseMenu->questCompleted("Witness a high 5.");
+  }
+  if (entries.size() > kLongestHistory) entries.erase(entries.begin());
+  scrollPosition.y = kScrolledToEnd;
+}
+
+}  // namespace zul

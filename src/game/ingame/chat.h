@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/net/identity.h"
+#include "game/common/game_script.h"
+
+namespace zul {
+
+class Censor;
+class pauseMenu;
+class SaveAndLoad;
+class ScreenPicture;
+struct Skin;
+
+// The sender codes of chat lines. A peer can send any other number, which counts as a player's line.
+enum ChatSender : int { kPlayerLine, kModeratorLine, kNoticeLine, kReplyToModerator };
+
+// One line of the history.
+struct ChatEntry {
+  // The sender's player id; empty for a line made on this device.
+  std::string pn;
+  std::string text;
+  int sender = kPlayerLine;
+  // Names the line's style.
+  std::string colour;
+};
+
+// The chat of a match: its history, the line being typed, and the commands of players and of the moderator. The hub
+// draws the page around it.
+class Chat : public GameScript {
+ public:
+  static constexpr int charLimit = 75;
+
+  // Set by the scene.
+  Ref<pauseMenu> PauseMenu;
+  Ref<SaveAndLoad> save;
+  Ref<Censor> censor;
+  Ref<ScreenPicture> chatWindow;
+  // The frame counter.
+  Ref<SceneObject> fps;
+  const Clip* sendSound = nullptr;
+  const Clip* receivedSound = nullptr;
+  const Skin* skinChat = nullptr;
+
+  bool showChat = false;
+  std::string inputField = "hello";
+  // The name of the local player's colour.
+  std::string colour = "white";
+  // Oldest first.
+  std::vector<ChatEntry> entries;
+
+  void declareCalls(RemoteCalls& calls) override;
+  void onFirstFrame() override;
+  void onFrame() override { showNews(); }
+
+  void openChatWindow();
+  void CloseChatWindow();
+  // Draws the history into a window of that size.
+  void GlobalChatWindow(Gui& gui, Vec2 size);
+  void changeColour();
+
+  // The typed line is long enough, is not the last one again, and the pause after the last one is over.
+  bool canSend() const;
+  // Censors the typed line, sends it or runs it as a command, and empties the field.
+  void submit();
+  // Shows and keeps a line on this peer. It never runs a command.
+  void ApplyGlobalChatText2(ChatEntry entry);
+  void showLocally(std::string text, int sender) { ApplyGlobalChatText2({"", std::move(text), sender, colour}); }
+  void send(To audience, const std::string& text, int sender);
+
+ private:
+  void ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info);
+  void showNews();
+  void sendChat();
+  void countForAdverts();
+  Routine pleaseWait();
+
+  // False when the typed line is no command.
+  bool runPlayerCommand();
+  void checkForCommands(const std::string& text);
+  const std::string& ownPN() const;
+  // An answer that only the moderator's chat shows.
+  void reply(const std::string& answer);
+  // A notice for everybody.
+  void announce(const std::string& text);
+  void rename(const std::string& order);
+  Routine pings(int time);
+
+  bool waited = true;
+  std::string previousInput = "temp";
+  Vec2 scrollPosition;
+  // Lines sent since the last rewarded video.
+  int chatAmount = 0;
+  // Waits here until there is a creature to show it to.
+  std::string pendingNews;
+};
+
+}  // namespace zul
