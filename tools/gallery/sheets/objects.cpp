@@ -39,6 +39,7 @@ void addPortraits(ContactSheet& sheet) {
   for (const char* name : kFoods)
     sheet.add(
         name, [&](SceneObject& object) { addFoodModel(object, name); }, kFront);
+  sheet.add("Tutorial Page", facingLight("Tutorial Page"), kFront);
   sheet.add(
       "Gold coin", [](SceneObject& object) { addCoinModel(object, true); }, kFront);
   sheet.add(
@@ -76,20 +77,22 @@ void addEffects(ContactSheet& sheet) {
   addEffectTemplates(sheet.studio.engine);
   addMoment(sheet, "Armed mine", 0.6f, buildArmedMine);
   addMoment(sheet, "Blast", 0.15f, played(addBlastEffect));
-  addMoment(sheet, "Blast, later", 0.55f, played(addBlastEffect));
-  addMoment(sheet, "Hit", 0.17f, onCreature(addHitEffect));
+
+  addMoment(sheet, "Hit", 0.12f, onCreature(addHitEffect));
   addMoment(sheet, "Bite", 0.1f, played(addBiteEffect));
   addMoment(sheet, "Splash", 0.35f, sheet.studio.engine.templates().named("Splash")->build);
   addMoment(sheet, "Bubbles", 3, onCreature(addBubbles));
   addMoment(sheet, "Predator wake", 3, [](SceneObject& stage) {
     addPredator(stage, Predator::Angler);
     addPredatorWake(stage);
-    stage.setPose({kRight * 1.2f, turnAbout(kUp, 80)});
+    stage.setPose({kRight * 0.5f, turnAbout(kUp, 80)});
   });
-  for (const char* name : {"completeddefault", "completedcastle", "completed8bittribute"}) {
-    addMoment(sheet, name, 0.35f,
-              [&](SceneObject& stage) { addRewardEffect(stage.engine().scene(), name).setActive(true); });
-  }
+  const auto reward = [](const char* name) {
+    return [=](SceneObject& stage) { addRewardEffect(stage.engine().scene(), name).setActive(true); };
+  };
+  addMoment(sheet, "Reward", 0.3f, reward("completeddefault"));
+  addMoment(sheet, "Castle reward", 0.3f, reward("completedcastle"));
+  addMoment(sheet, "Tribute reward", 0.3f, reward("completed8bittribute"));
 }
 
 void buildJumble(SceneObject& stage) {

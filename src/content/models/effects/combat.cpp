@@ -66,7 +66,7 @@ void addWarningPulse(SceneObject& marker) {
   const Colour red = rgb(0xFF1E2D);
   addSprites(marker, "ring",
              {.burst = 1,
-              .rate = 1.6f,
+              .rate = 2.2f,
               .life = 1.1f,
               .size = 1.6f,
               .endSize = 5.4f,

@@ -35,7 +35,7 @@ Shape foamRing() {
 // The wall leaps up, spreads, and flattens away to nothing.
 AnimationTrack addFoamRing(SceneObject& surface, float radius, float height) {
   const Material foam{
-      .name = "foam ring", .colour = rgb(kFoam, 0.8f), .blend = Blend::Transparent, .glow = 0.8f, .twoSided = true};
+      .name = "foam ring", .colour = rgb(kFoam, 0.7f), .blend = Blend::Transparent, .glow = 0.8f, .twoSided = true};
   SceneObject& ring = surface.addChild("ring");
   addModel(ring, "foam ring", foamRing, sharedMaterial(surface.engine().assets(), foam)).castsShadow = false;
   const Vec3 start(0.3f, 0.1f, 0.3f);
@@ -50,7 +50,7 @@ void buildSplash(SceneObject& object) {
   constexpr float kDepth = 0.7f;
   SceneObject& surface = object.addChild("surface", kUp * kDepth);
   surface.add<Animation>().clips = {
-      {"spread", 1, false, {addFoamRing(surface, 1.8f, 1.1f), addFoamRing(surface, 3.8f, 0.45f)}}};
+      {"spread", 1, false, {addFoamRing(surface, 2, 0.75f), addFoamRing(surface, 3.8f, 0.45f)}}};
   addSprites(surface, "drop",
              {.burst = 30,
               .life = 1.1f,

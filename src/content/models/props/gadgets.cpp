@@ -66,10 +66,13 @@ Shape mineProp() {
 }
 
 Shape armedMineProp() {
-  const Shape spike = graded(lathe({{0.17f, kMineRadius - 0.03f}, {0.12f, 0.82f}, {0, 1.15f}}, 6), kOrange, 0xFFF27AU);
+  const Shape spike =
+      graded(lathe({{0.17f, kMineRadius - 0.03f}, {0.12f, 0.82f}, {0, 1.15f}}, 6), 0xFFB02EU, 0xE00020U);
+  // Dashes mark how near one may swim.
+  const Shape dash = tube({{-0.42f, 0, 2.4f}, {0.42f, 0, 2.4f}}, 0.09f, 0.09f, 4).paint(0xFF1E2DU);
   const auto throb = [](Vec3 point) { return Swing{point * 0.05f}; };
   return Shape{graded(ball(kMineRadius + 0.07f, 16), 0xC80018U, 0xFF3B30U), asHorns(spike),
-               mineBelt(0.13f).paint(0x30060EU)}
+               mineBelt(0.13f).paint(0x30060EU), Shape(dash).ring(10)}
       .sway(throb);
 }
 
@@ -78,7 +81,8 @@ Shape coinProp(Ink metal, Ink hollow) {
   const Shape half = {lathe({{0.46f, 0}, {0.44f, 0.08f}, {0.35f, 0.08f}}, kSides).paint(metal),
                       lathe({{0.35f, 0.08f}, {0.33f, 0.04f}, {0, 0.04f}}, kSides).paint(hollow)};
   const Shape star = pillow(starOutline(5, 0.32f, 0.15f), 0.3f, 1).facet().paint(metal.with(0xFFFFFFU, 0.45f));
-  return {Shape(half).turnX(90).ring(2), star};
+  return {Shape(half).turnX(90).ring(2), star,
+          plate(circleOutline(0.5f, kSides)).twoSided().paint(hollow.shaded(0.45f))};
 }
 
 }  // namespace zul

@@ -33,7 +33,8 @@ Shape denProp() {
                           .mirror();
   const Shape glare =
       decal({{0.18f, -0.1f}, {0.5f, -0.22f}, {0.78f, -0.05f}, {0.85f, 0.26f}}, kSun).move({0, 2, 3.02f}).mirror();
-  Shape den = {graded(Shape(rock).facet(), 0x322A58U, 0x7B66B0U), Shape(fangs).ring(kMouths)};
+  Shape den = {graded(Shape(rock).facet(), 0x322A58U, 0x7B66B0U), Shape(fangs).ring(kMouths),
+               cone(4.7f, 0.4f, 12).paint(0x241D44U)};
   return den.nextMaterial()
       .add(cylinder(3, 4.2f, 12).paint(0x070A1CU))
       .add(Shape(glare).ring(kMouths))

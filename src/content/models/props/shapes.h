@@ -47,7 +47,7 @@ Shape powderBowlProp();
 Shape compassProp();
 Shape boomBoxProp();
 Shape mineProp();
-// Centred. It fits over the mine like a skin.
+// Centred. It fits over the mine like a skin, and rings its reach.
 Shape armedMineProp();
 Shape coinProp(Ink metal, Ink hollow);
 

@@ -4,8 +4,6 @@
 namespace zul {
 namespace {
 
-constexpr float kWallHeight = 3;
-
 // No two neighbouring planks are quite the same colour.
 Ink plankInk(int number) {
   return Ink(kTimber).with(0xE0A05AU, number % 2 * 0.55f + hashed(number) * 0.3f);
@@ -30,15 +28,15 @@ Shape gateTower() {
 }
 
 Shape chain(Vec3 from, Vec3 to, int links) {
-  Shape run;
   const Vec3 step = (to - from) / static_cast<float>(links);
   const Shape link = lathe({{0, -0.62f}, {0.13f, 0}, {0, 0.62f}}, 4).scale({1, glm::length(step), 1}).paint(kIron);
-  return run.add(Shape(link).aim(step).move(from + step / 2.0f).row(links, step));
+  return Shape(link).aim(step).move(from + step / 2.0f).row(links, step);
 }
 
 }  // namespace
 
 Shape woodProp(float width) {
+  constexpr float kWallHeight = 3;
   constexpr int kPlanks = 4;
   constexpr float kPitch = kWallHeight / kPlanks;
   Shape wall = batten({0.4f, kWallHeight - 0.1f, 0.12f}).move({width / 2 - 0.45f, kWallHeight / 2, 0}).mirror();
