@@ -48,7 +48,7 @@ Shape beatingPair(Shape wing, float raiseDegrees) {
 }  // namespace
 
 Shape halo() {
-  return torus(1, 0.17f, 20, 7).paint(0xFFE75CU).turnX(-14).move({0, 1.05f, 0}).sway([](Vec3) {
+  return torus(1, 0.17f, 20, 7).paint(0xFFE75CU).turnX(-32).move({0, 1.05f, 0}).sway([](Vec3) {
     return Swing{kUp * 0.08f};
   });
 }
@@ -137,7 +137,7 @@ Shape sunglasses() {
 }
 
 Shape heartGlasses() {
-  return spectacles(heartOutline(1.1f), kRed, kPink);
+  return spectacles(heartOutline(1.2f), kRed, kPink);
 }
 
 Shape divingMask() {

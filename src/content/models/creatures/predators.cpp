@@ -8,7 +8,12 @@ namespace {
 
 using enum Coat::Markings;
 
-constexpr unsigned kTooth = 0xFFFBE8;
+// Teeth glow, so light does not shade them; a darker root keeps them apart.
+Shape tooth(Vec3 root, Vec3 reach, float radius) {
+  return spike(root, reach, radius).paint([=](Vec3 point) {
+    return Ink(0xBFB3A8U).with(0xFFFFF5U, ramp(glm::distance(point, root), radius, glm::length(reach)));
+  });
+}
 
 Shape glowingEyes(const Head& head, Ink colour) {
   const float radius = head.eyeRadius;
@@ -50,7 +55,7 @@ Shape anglerModel(const Head& head) {
       const Vec3 root = curveAt(line, along);
       const float length =
           (side > 0 ? 0.25f : -0.17f) * (1 - 1.3f * std::abs(along - 0.5f)) * (i % 3 == 1 ? 1.15f : 0.9f);
-      teeth.add(spike(root, kUp * length + (root - head.centre) * Vec3(0.1f + 0.15f * side, 0, 0.07f + 0.13f * side),
+      teeth.add(tooth(root, kUp * length + (root - head.centre) * Vec3(0.1f + 0.15f * side, 0, 0.07f + 0.13f * side),
                       0.036f));
     }
   }
@@ -71,7 +76,7 @@ Shape anglerModel(const Head& head) {
              covered(Patch::Tail, fan(0.42f, 0.08f, 45, 0.1f, 3).move({0, 0, -0.54f})),
              sideFins({0.45f, -0.12f, 0}, 0.42f)};
   return fish.nextMaterial()
-      .add({teeth.paint(kTooth), glowingEyes(head, 0xFFE53DU), lamps(body, 0.05f, -0.45f, 5, -15, 0x7FFFF0U),
+      .add({teeth, glowingEyes(head, 0xFFE53DU), lamps(body, 0.05f, -0.45f, 5, -15, 0x7FFFF0U),
             ball(0.1f, 10).paint(0xE6FFB8U).move(lure).sway(dangle)})
       .sway(tailWave(0, {0.22f, 0, 0}));
 }
@@ -93,12 +98,10 @@ Shape serpentModel(const Head& head) {
   };
   const auto teeth = [](float length, float reach) {
     Shape row;
-    for (int i = 0; i < 5; ++i) {
-      const float fang = i == 3 ? 1.3f : 1;
-      row.add(spike({i < 4 ? 0.145f - 0.014f * i : 0.045f, 0, length * (0.42f + 0.13f * i)}, {0.01f, reach * fang, 0},
-                    0.036f));
+    for (const Vec3& place : {Vec3(0.125f, 0.85f, 0.48f), Vec3(0.11f, 0.9f, 0.65f), Vec3(0.09f, 1.2f, 0.82f)}) {
+      row.add(tooth({place.x, 0, length * place.z}, kUp * (reach * place.y), 0.042f));
     }
-    return Shape(row.paint(kTooth).mirror());
+    return Shape(row.mirror());
   };
   const Vec3 hinge = head.centre + Vec3(0, -0.1f, 0.02f);
   const auto upper = [&](Shape piece) { return Shape(piece.turnX(-3).move(hinge + kUp * 0.07f)); };
@@ -121,7 +124,7 @@ Shape serpentModel(const Head& head) {
               flippers(blade(0.5f, 0.11f, 0.24f, 1), {0.18f, -0.12f, 0}, 108, 20),
               flippers(blade(0.3f, 0.08f, 0.16f, 1), {0.1f, -0.08f, -0.48f}, 108, -20)};
   return beast.nextMaterial()
-      .add({upper(teeth(0.6f, -0.15f)), lower(teeth(0.52f, 0.125f)), glowingEyes(head, 0xFF9A2EU),
+      .add({upper(teeth(0.62f, -0.16f)), lower(teeth(0.53f, 0.135f)), glowingEyes(head, 0xFF9A2EU),
             lamps(body, 0.15f, -0.75f, 7, -20, 0xFFD23DU)})
       .sway(tailWave(0.3f, {0.15f, 0, 0}, 3.4f))
       .scale({1.15f, 1.15f, 0.88f});

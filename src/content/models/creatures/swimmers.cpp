@@ -257,7 +257,7 @@ Species dolphin() {
           .bob = {0, 0.03f, 0},
           .back = {{0, 0.25f, -0.1f}, 0.28f, -8},
           .nose = Fitting{{0, -0.03f, 0.88f}, 0.14f},
-          .chin = Fitting{{0, -0.27f, 0.5f}, 0.13f, 25}};
+          .chin = Fitting{{0, -0.31f, 0.52f}, 0.15f, 20}};
 }
 
 Species orca() {

@@ -31,7 +31,7 @@ Figure ribbon() {
 Figure bubbles() {
   return [](Vec2 at) {
     const auto ring = [&](Vec2 centre, float radius) {
-      const float wall = 0.1f - std::abs(glm::distance(at, centre) - (radius - 0.1f));
+      const float wall = 1.6f * (0.1f - std::abs(glm::distance(at, centre) - (radius - 0.1f)));
       const float glint = 0.22f * radius - glm::distance(at, centre + 0.22f * radius);
       return std::max(wall, 2 * glint);
     };
@@ -61,7 +61,7 @@ Figure braid() {
 }
 
 constexpr std::array<Figure (*)(), kTrailChoices> kStyles = {ribbon, bubbles, stars, hearts, lightning, braid};
-constexpr std::array<unsigned, kTrailChoices + 1> kTints = {0xFFFFFF, 0xB8FAFF, 0xFF5050, 0xFFDB38,
+constexpr std::array<unsigned, kTrailChoices + 1> kTints = {0xFFFFFF, 0xB8FAFF, 0xFF6259, 0xFFDB38,
                                                             0x5CF26B, 0xFF8FD1, 0xB07BFF};
 
 }  // namespace
@@ -75,7 +75,7 @@ const Material* trailStyleMaterial(Assets& assets, int style) {
   // A darker edge keeps the figure clear against sand and bright water alike.
   const auto inkAt = [figure = kStyles.at(style - 1)()](Vec2 uv) {
     const float depth = figure(2.0f * uv - 1.0f);
-    return Ink().shaded(lerp(0.62f, 1, ramp(depth, 0.03f, 0.11f))).faded(0.92f * ramp(depth, -0.02f, 0.02f));
+    return Ink().shaded(lerp(0.65f, 1, ramp(depth, 0.02f, 0.08f))).faded(0.92f * ramp(depth, -0.02f, 0.02f));
   };
   return sharedMaterial(
       assets, {.name = name, .texture = paintedTexture(assets, name, 96, inkAt), .blend = Blend::Transparent});
