@@ -8,8 +8,9 @@ bool Facilitator::onMessage(Visitor& visitor, const ServiceMessage& message) {
     visitor.stays = true;
     return true;
   }
-  if (const auto* request = std::get_if<IntroductionRequest>(&message)) introduce(visitor, *request);
-  return false;
+  const auto* request = std::get_if<IntroductionRequest>(&message);
+  if (request) introduce(visitor, *request);
+  return visitor.answered = request != nullptr;
 }
 
 void Facilitator::onLeave(const Visitor& visitor) {

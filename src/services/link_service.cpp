@@ -70,7 +70,7 @@ void LinkService::greet(Transport& port, const TransportEvent& event) {
 
 bool LinkService::hear(Visitor& visitor, ByteView packet) {
   const std::optional<ServiceMessage> message = decodeServiceMessage(packet);
-  if (visitor.proven) return message && onMessage(visitor, *message);
+  if (visitor.proven) return message && !visitor.answered && onMessage(visitor, *message);
   const auto* proof = as<Proof>(message);
   visitor.proven = proof && proof->token == visitor.token;
   return visitor.proven;

@@ -34,6 +34,9 @@ class LinkService {
     // Unless it stays, it has only until then to finish its business.
     double deadline = 0;
     bool stays = false;
+    // It has had its one answer, and is left to close the link. Were both sides to close it, our goodbye might arrive
+    // late and end the next link that it opens.
+    bool answered = false;
   };
 
   // Throws when one of the ports cannot be opened.

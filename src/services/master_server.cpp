@@ -20,8 +20,9 @@ HostRecord recordFor(Ip asker, Ip hostIp, HostRecord host) {
 
 bool MasterServer::onMessage(Visitor& visitor, const ServiceMessage& message) {
   if (const auto* registration = std::get_if<Registration>(&message)) return list(visitor, *registration);
-  if (const auto* request = std::get_if<ListRequest>(&message)) sendList(visitor, request->gameType);
-  return false;
+  const auto* request = std::get_if<ListRequest>(&message);
+  if (request) sendList(visitor, request->gameType);
+  return visitor.answered = request != nullptr;
 }
 
 void MasterServer::onLeave(const Visitor& visitor) {

@@ -8,14 +8,17 @@ namespace zul {
 namespace {
 
 constexpr int kReadTimeoutSeconds = 3;
+// A sender who is cut off in mid-request never gets to read the refusal, so this much is heard out and thrown away.
+constexpr size_t kLongestHearing = size_t{32} << 20;
 
-// Stops just past the limit, however the sender has framed or packed the body.
+// Keeps just enough to tell that it is too large, however the sender has framed or packed the body.
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
   std::string body;
   if (request.is_multipart_form_data()) return body;
+  size_t heard = 0;
   const bool whole = read([&](const char* bytes, size_t count) {
-    body.append(bytes, count);
-    return body.size() <= WebService::kLargestBody;
+    if (body.size() <= WebService::kLargestBody) body.append(bytes, count);
+    return (heard += count) < kLongestHearing;
   });
   return whole || body.size() > WebService::kLargestBody ? body : "";
 }

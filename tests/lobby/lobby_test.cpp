@@ -104,8 +104,37 @@ TEST_F(LobbyTest, TheListSwitchesToTheBackupWhoseGamesCanBeJoined) {
   world.network.setUnplugged(world.main.ip, true);
   ASSERT_TRUE(comesToShow("Switched to backup server", 15));
   ASSERT_TRUE(comesToShow("Spare"));
+  EXPECT_TRUE(game.shows("Connection\nfailed")) << "a master server is no game";
   game.tap("Spare");
   EXPECT_TRUE(world.runUntil([&] { return game.engine.network().isClient(); }));
+}
+
+TEST_F(LobbyTest, TheListSwitchesOnlyTwiceInAVisit) {
+  goOnline(game);
+  world.main.stop();
+  world.backup.stop();
+  world.run(60);
+  // Every switch turns the filter on again.
+  game.press(Button::Y);
+  world.run(60);
+  EXPECT_TRUE(game.shows("Switched to backup server"));
+  EXPECT_TRUE(game.control("filterOff"));
+}
+
+TEST(Lobby, AJoinOfAVanishedHostEndsWithItsReason) {
+  for (const auto& [tester, text] : {std::pair("on", "Cannot\nconnect"), std::pair("", "Connection\nfailed")}) {
+    OnlineWorld world;
+    world.main.announcement.connectionTester = tester;
+    TestGame& host = world.addPlayer("Ann");
+    goOnline(host);
+    fillInWizard(host);
+    host.press(Button::A);
+    TestGame& guest = world.addPlayer("Bob");
+    goOnline(guest);
+    world.removeGame(host);
+    guest.tap("Ann");
+    EXPECT_TRUE(world.runUntil([&guest, wanted = text] { return guest.shows(wanted); })) << text;
+  }
 }
 
 TEST_F(LobbyTest, WithTheServicesDownThePlayerHostsOfflineAndUnlisted) {

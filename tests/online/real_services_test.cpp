@@ -87,7 +87,7 @@ TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) 
   const std::string picture = services.settings().mainHost + "news/newsZUL.png";
 
   EXPECT_EQ(replyTo(scorePost("")).error, "status 400");
-  EXPECT_EQ(replyTo(scorePost(std::string(2100, 'x'))).error, "status 413");
+  EXPECT_EQ(replyTo(scorePost(std::string(3'000'000, 'x'))).error, "status 413");
   EXPECT_THAT(replyTo({.url = picture, .largestReply = 100}).error, HasSubstr("too large"));
   EXPECT_THAT(replyTo({"http://" + services.address + ":23481/"}, 0.2).error, HasSubstr("Timeout"));
   EXPECT_TRUE(replyTo({"file://" ZUL_BUILD_FOLDER "/empty.cpp"}).failed());

@@ -83,6 +83,7 @@ void Scores::onGui(Gui& gui) {
 void Scores::helpPage(Gui& gui) {
   const Rect page = rectW(10, 10, 460, 280);
   gui.label(page, "", "GUIPixel2");
+  gui.label(rectIcon(240, 45, 64), "", "help");
   if (debounced(gui.button(page, kHelp, "textPEV") || input().pressed(Button::A))) {
     create(buttonSoundBack);
     listStatus = Page::List;
