@@ -2,6 +2,7 @@
 
 #include "engine/master/master_client.h"
 #include "game/common/names.h"
+#include "game/lobby/network_level_load.h"
 #include "support/test_services.h"
 
 namespace zul {
@@ -52,6 +53,11 @@ TEST_F(LobbyTest, AGameHostedThroughTheWizardIsListedAndJoined) {
   ASSERT_TRUE(entersMatch(guest));
   EXPECT_EQ(guest.state().MapType, "Castle");
   EXPECT_EQ(listedGames().at(0).connectedPlayers, 2);
+
+  game.state().MapType = "City";
+  game.scene().find<NetworkLevelLoad>(kLevelLoaderName)->LevelLoad();
+  world.run(0.5);
+  EXPECT_EQ(listedGames().at(0).comment, "  City\nS S M");
 }
 
 TEST_F(LobbyTest, BeginnersSeeTheHelpFirstAndTheFilterHidesForeignGames) {
