@@ -18,7 +18,7 @@ configure_file(${ZUL_FONT} ${ZUL_ASSET_FOLDER}/fonts/ComicNeue-Bold.otf COPYONLY
 
 # The synthesiser is compiled for speed in every preset, and apart from the game, so only its own changes rerun it.
 add_executable(zul_bake_sounds)
-zul_add_sources(zul_bake_sounds src/tools/bake_sounds)
+zul_add_sources(zul_bake_sounds tools/bake_sounds)
 zul_add_sources(zul_bake_sounds src/content/sounds/synth)
 target_compile_options(zul_bake_sounds PRIVATE -O2 -fno-sanitize=all)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sounds.stamp

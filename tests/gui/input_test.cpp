@@ -48,11 +48,11 @@ TEST_F(InputTest, TheBriefestKeyPressCountsOnceAndRepeatsDoNot) {
 }
 
 TEST_F(InputTest, LosingTheWindowLetsGoOfEverything) {
-  frame({KeyEvent{Key{'d'}}, PadAxisEvent{Axis::RightH, 1}, TouchEvent{0, TouchPhase::Began, {}}});
+  frame({KeyEvent{Key{'w'}}, PadAxisEvent{Axis::RightH, 1}, TouchEvent{0, TouchPhase::Began, {}}});
   frame({FocusLostEvent{}});
   EXPECT_EQ(input.touches().at(0).phase, TouchPhase::Cancelled);
   frame();
-  EXPECT_EQ(input.axis(Axis::Horizontal), 0);
+  EXPECT_EQ(input.axis(Axis::Vertical), 0);
   EXPECT_EQ(input.axis(Axis::RightH), 0);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float kLoadingPanelDepth = 50;
 
 constexpr auto kTips = std::to_array<const char*>({
-    "On a keyboard, swim with W, A, S and D, and turn with the arrow keys.",
+    "On a keyboard, W and S swim, A and D turn, and the up and down arrows climb and dive.",
     "On a keyboard, E picks up, Q drops, C crafts and F eats.",
     "On a keyboard, T opens the chat, Tab the log book and Esc the menu.",
     "You can carry two things. Tap a slot, or press 1 or 2, to swap between them.",

@@ -61,8 +61,9 @@ struct AxisKeys {
   unsigned modes = kAlways;
 };
 
+// No key pushes `Horizontal`: fish turn, they do not sidestep.
 constexpr auto kAxisKeys = std::to_array<AxisKeys>({
-    {Axis::Horizontal, Key{'a'}, Key{'d'}},
+    {Axis::RightH, Key{'a'}, Key{'d'}},
     {Axis::Vertical, Key{'s'}, Key{'w'}},
     {Axis::RightH, Key{'j'}, Key{'l'}},
     {Axis::RightV, Key{'i'}, Key{'k'}},
