@@ -2,6 +2,7 @@
 
 #include "engine/platform/frame_pacer.h"
 #include "render/stage.h"
+#include "support/build_folder.h"
 
 namespace zul {
 namespace {

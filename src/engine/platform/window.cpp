@@ -18,7 +18,19 @@ constexpr int kUsualRefreshRate = 60;
   throw std::runtime_error(reason + " (" + SDL_GetError() + ")");
 }
 
+// It stays up until the process ends.
+void startVideo(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Left to itself SDL falls back on drawing into memory, where the game would run unseen, and tries Wayland where
+  // that can only print a complaint of its own.
+  const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("there is no display to open a window on");
+}
+
 SDL_Window* openWindow(const WindowOptions& options) {
+  startVideo(options.offscreen);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -26,6 +38,8 @@ SDL_Window* openWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // This keeps the driver loaded after the window has gone: unloading it leaks, and loading it again is slow.
+  if (SDL_GL_LoadLibrary(nullptr) != 0) return nullptr;
   return SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -37,22 +51,8 @@ DrawArea drawArea(const ScreenPlacement& placement) {
 
 }  // namespace
 
-Window::Video::Video(bool offscreen) {
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  // Left to itself SDL falls back on drawing into memory, where the game would run unseen, and tries Wayland where
-  // that can only print a complaint of its own.
-  const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp("there is no display to open a window on");
-}
-
-Window::Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const WindowOptions& options)
-    : video_(options.offscreen),
-      window_(openWindow(options), SDL_DestroyWindow),
+    : window_(openWindow(options), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
       offscreen_(options.offscreen) {
   if (!context_) giveUp("the graphics driver does not offer OpenGL ES 3");

@@ -45,14 +45,8 @@ class Window final : public Display {
   FrameStats stats() const { return stats_; }
 
  private:
-  struct Video {
-    explicit Video(bool offscreen);
-    ~Video();
-  };
-
   void makeCurrent() const;
 
-  Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<Renderer> renderer_;
