@@ -16,7 +16,8 @@ constexpr float kShadowDepth = 60;
 constexpr float kDepthTint = 0.8f;
 // The sun trades with the ambient light: what it reaches keeps its colour, and shade is lighter and bluer.
 const Colour kShadeLift{0.02f, 0.24f, 0.46f, 0};
-const Colour kLampLight{0.3f, 0.65f, 0.95f, 0};
+const Colour kLampLight{0.3f, 0.62f, 1.15f, 0};
+const Colour kMoonlight{0, 0.6f, 1.9f, 0};
 
 // A box around the ground ahead of the camera, moved in whole texels so that shadow edges keep still.
 Mat4 shadowMatrix(const CameraView& view, Vec3 towardsSun) {
@@ -49,7 +50,7 @@ Lighting::Lighting(Engine& engine, const CameraView& view) {
       .worldToShadow = shadowMatrix(view, towardsSun),
       .eye = {view.eye, 1},
       .towardsSun = {towardsSun, 0},
-      .sunlight = (sunColour - kShadeLift) * sunStrength,
+      .sunlight = glm::mix(kMoonlight, sunColour - kShadeLift, day * day) * sunStrength,
       .ambient = graphics.ambientLight + kShadeLift * sunStrength,
       .lamp = kLampLight * (1 - day),
       .fog = waterColours(graphics.fogColour, graphics.water),
