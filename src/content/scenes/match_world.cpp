@@ -1,6 +1,7 @@
 #include "content/scenes/match_world.h"
 
 #include "content/models/props.h"
+#include "content/models/scenery/theme.h"
 #include "content/skins/screen_art.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/text.h"
@@ -15,7 +16,6 @@
 namespace zul {
 namespace {
 
-constexpr float kFloorHeight = -1.5f;
 // A little inside the bounds of a creature, by map size.
 constexpr std::array<int, 3> kReachableHalfSides = {44, 94, 194};
 
