@@ -139,6 +139,7 @@ void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::st
 void Chat::ApplyGlobalChatText2(ChatEntry entry) {
   if (!PauseMenu->playerScript) return;
   showNews();
+  tempChat = entry;
   if (entry.sender != kReplyToModerator) {
     PauseMenu->tideControl->networkAT(shortened(entry.text, entry.sender == kNoticeLine ? 30 : 22));
     entries.push_back(entry);

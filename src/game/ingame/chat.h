@@ -51,6 +51,8 @@ class Chat : public GameScript {
   std::string colour = "white";
   // Oldest first.
   std::vector<ChatEntry> entries;
+  // The latest line, even if it was a reply, which the history does not keep.
+  ChatEntry tempChat;
 
   void declareCalls(RemoteCalls& calls) override;
   void onFirstFrame() override;

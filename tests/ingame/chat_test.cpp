@@ -1,0 +1,257 @@
+#include "engine/audio/audio.h"
+#include "engine/core/text.h"
+#include "engine/gui/screen_element.h"
+#include "engine/net/network.h"
+#include "game/player/network_customisation.h"
+#include "ingame/interface_fixture.h"
+
+namespace zul {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ChatTest = InterfaceTest;
+
+TEST_F(ChatTest, ALineIsCensoredShownEverywhereAndCutOnTheHud) {
+  host.press(Button::Left);
+  press(guest, {Button::Left, Button::A, Button::B});
+  EXPECT_THAT(history(guest), ElementsAre("Bob: hello"));
+  EXPECT_TRUE(host.control("1: Bob: hello")) << "only the host sees the sender's number";
+  EXPECT_EQ(host.engine.audio().timesPlayed("receivedSound"), 1);
+  EXPECT_EQ(guest.engine.audio().timesPlayed("receivedSound"), 0);
+  host.press(Button::B);
+  world.run(kChatPause);
+
+  const std::tuple<const char*, const char*, const char*> lines[] = {
+      {"Visit EXAMPLE.c0m", "Bob: bubbles", "Bob: bubbles"},
+      {"ж2345678901234567", "Bob: ж2345678901234567", "Bob: ж2345678901234567"},
+      {"1234567890123456жж", "Bob: 1234567890123456жж", "Bob: 1234567890123456ж..."},
+  };
+  for (const auto& [typed, kept, onHud] : lines) {
+    say(guest, typed);
+    EXPECT_EQ(history(host).back(), kept);
+    EXPECT_TRUE(host.control(onHud)) << onHud;
+  }
+}
+
+TEST_F(ChatTest, ShortRepeatedAndHastyLinesAreRefusedAndTheKeyboardOnlyTypes) {
+  const Vec3 place = creatureOf(guest).object().position();
+  const auto enter = [&](const char* line) {
+    while (!chatOf(guest).inputField.empty()) hit(guest, Key::Backspace);
+    guest.type(line);
+    hit(guest, Key::Enter);
+  };
+  hit(guest, Key{'t'});
+  guest.feed(KeyEvent{Key{'w'}});
+  enter("w");
+  EXPECT_FALSE(guest.control("arrowR"));
+  enter("ww");
+  enter("too soon");
+  world.run(kChatPause);
+  enter("ww");
+  enter("at last");
+  EXPECT_THAT(history(host), ElementsAre("Bob: ww", "Bob: at last"));
+  EXPECT_EQ(creatureOf(guest).object().position(), place);
+
+  guest.type(std::string(100, 'z'));
+  EXPECT_EQ(chatOf(guest).inputField.size(), 75U);
+  hit(guest, Key::Escape);
+  EXPECT_TRUE(guest.control("chat_button"));
+  EXPECT_FALSE(guest.engine.input().typing());
+}
+
+TEST_F(ChatTest, ThePressThatClosesTheChatDoesNotDropWhatIsHeld) {
+  pickUp(guest, spawn(host, "Pearl", {0, kFloor, 0}));
+  press(guest, {Button::Left, Button::B});
+  EXPECT_EQ(creatureOf(guest).inventory.itemName(1), "Pearl");
+}
+
+TEST_F(ChatTest, TheColourTravelsOnClosingAndTheBackgroundCycles) {
+  guest.tap("chat_button");
+  const std::pair<int, Colour> backgrounds[] = {
+      {64, {0.5f, 0.5f, 0.5f, 0.25f}}, {1, {0.25f, 0.25f, 0.25f, 0.5f}}, {2, Colour(0.25f)}, {128, Colour(0.5f)}};
+  for (const auto& [code, tint] : backgrounds) {
+    code == 1 ? guest.press(Button::X) : guest.tap("scroll");
+    EXPECT_EQ(guest.state().chatBG, code);
+    EXPECT_EQ(chatOf(guest).chatWindow->colour, tint);
+  }
+  guest.tap("colour");
+  press(guest, {Button::Y, Button::A});
+  EXPECT_EQ(guest.state().colour, 2);
+  EXPECT_EQ(chatOf(host).entries.back().colour, "aqua");
+  EXPECT_EQ(creatureOn(host, guest)->colourRPC, "white");
+  guest.press(Button::B);
+  EXPECT_EQ(creatureOn(host, guest)->colourRPC, "aqua");
+}
+
+TEST_F(ChatTest, PlayerCommandsTellThePlayerAndTheOthers) {
+  const char* time = " - The date & time for Bob is: 2000-01-01 12:00:00 - ";
+  const char* help = "Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles =  - Bob smiles - )";
+  const std::tuple<const char*, const char*, const char*, bool> commands[] = {
+      {"rp shows sharp teeth", " - Bob shows sharp teeth - ", " - Bob shows sharp teeth - ", false},
+      {"RANK", " - You are rank 1 - ", " - Bob is rank 1 - ", false},
+      {"ranks", "Bob: ranks", "Bob: ranks", false},
+      {"time", time, time, false},
+      {"help", help, help, false},
+      {"fps", " - Showing frames per second - ", " - Bob activated their frames per second counter - ", true},
+      {"fps", " - Hiding frames per second - ", " - Bob has hidden their frames per second counter - ", false},
+      {"clear", " - Chat cleared - ", " - Bob cleared their chat - ", false},
+  };
+  for (const auto& [typed, own, others, counterShown] : commands) {
+    say(guest, typed);
+    EXPECT_EQ(history(guest).back(), own);
+    EXPECT_EQ(history(host).back(), others);
+    const ScreenText* counter = guest.scene().find<ScreenText>("FPS");
+    EXPECT_EQ(counter ? counter->text : "", counterShown ? "FPS: 30" : "");
+  }
+  EXPECT_EQ(history(guest).size(), 1U);
+  EXPECT_EQ(history(host).size(), std::size(commands));
+}
+
+TEST_F(ChatTest, HostileLinesStayInTheirRowsAndTheHistoryKeepsTheLast25) {
+  host.tap("chat_button");
+  const Rect window = host.control("empty")->rect;
+  const std::tuple<std::string, int, std::string> lines[] = {
+      {"", 0, ""},
+      {"/ban 0", 0, "GUIPixel"},
+      {"/ban 0", -7, "whiteRight"},
+      {std::string(900, '\n') + "x", 2, "mauve"},
+      {replaceAll(std::string(200, '.'), ".", "\U0001F41F"), 2147483647, std::string(100, 'r')},
+      {std::string("a\0\r\x1b\u202e", 7), 1, "red\n"},
+  };
+  for (const auto& [text, sender, colour] : lines) {
+    sendRaw(guest, text, sender, colour);
+    const std::string kept = history(host).back();
+    EXPECT_TRUE(isValidText(kept));
+    const DrawnControl* row = host.control("1: " + kept);
+    ASSERT_TRUE(row) << kept;
+    EXPECT_TRUE(row->style.empty() || !row->styleFound) << row->style;
+    EXPECT_LT(row->rect.height, window.height / 2);
+  }
+  EXPECT_EQ(history(host).size(), std::size(lines));
+
+  for (int line = 1; line <= 26; ++line) sendRaw(guest, "line " + toText(line), kNoticeLine);
+  sendRaw(guest, "for the moderator", kReplyToModerator);
+  EXPECT_EQ(history(host).size(), 25U);
+  EXPECT_EQ(history(host).front(), "line 2");
+  EXPECT_EQ(host.control("1: line 26")->style, "redRight");
+  EXPECT_GT(host.control("1: line 26")->rect.height, 0) << "the view should have followed the newest line";
+}
+
+TEST_F(ChatTest, NewsIsTheFirstLineAndNeverACommand) {
+  TestGame& reader = world.addGame();
+  reader.state().news = "/mute 2";
+  startJoining(reader, host);
+  enterMatch(reader);
+  say(guest, "hi");
+  EXPECT_THAT(history(reader), ElementsAre("/mute 2", "Bob: hi"));
+  EXPECT_FALSE(reader.state().muted());
+}
+
+TEST_F(ChatTest, AdvertsAreRequestedFromThe21stLineAndTwiceForAMutedPlayer) {
+  struct Listener : Script {
+    void onMessage(std::string_view name, int /*value*/) override { heard.emplace_back(name); }
+    std::vector<std::string> heard;
+  };
+  Listener* adverts = nullptr;
+  guest.scene().build([&] { adverts = &guest.scene().add(kAdvertManagerName).add<Listener>(); });
+  std::vector<std::string> expected(30, "ShowIntVideo");
+  expected.insert(expected.end(), 2, "ShowRewardedVideo");
+  for (int line = 1; line <= 71; ++line) {
+    guest.state().tempMute = line >= 51;
+    chatOf(guest).submit();
+  }
+  EXPECT_EQ(adverts->heard, expected);
+}
+
+// A third player, whose lines reach Bob through the host. Only Bob knows the moderator's address.
+struct Moderation : InterfaceTest {
+  Moderation() { guest.state().bossIP = ipText(moderator.ip); }
+
+  // The latest line that the moderator got, after its sender code.
+  std::string answer() {
+    const ChatEntry line = std::exchange(chatOf(moderator).tempChat, {});
+    return line.text.empty() ? "" : toText(line.sender) + line.text;
+  }
+  std::string order(const std::string& command) {
+    sendRaw(moderator, command, kModeratorLine);
+    return answer();
+  }
+
+  TestGame& moderator = joinMatch(host);
+};
+
+TEST_F(Moderation, EveryCommandIsAnsweredAsItShouldBe) {
+  StaticV& bob = guest.state();
+  bob.rank = 12;
+  const std::pair<const char*, std::string> commands[] = {
+      {"/device", "3 - Desktop - Bob - 1"},
+      {"/ip", "3 - " + ipText(guest.ip) + " - Bob - 1"},
+      {"/rankall", "3 - 12 - Bob - 1"},
+      {"/allrank", "2 - Bob is rank 12 - "},
+      {"/version", "3 - 3.43 - Bob - 1"},
+      {"/name 1|/health", "3 - 100 - Bob - 1"},
+      {"/mute 2", ""},
+      {"/mute 11", ""},
+      {"/ismuted", ""},
+      {"/fullmute 1", "2 - Permanently muted Bob - "},
+      {"/ismuted", "3 - Fully muted - Bob - 1"},
+      {"/mute 1", "2 - Temporary muted Bob - "},
+      {"/ismuted", "3 - Temp muted - Bob - 1"},
+      {"/unmute 1", "2 - Un muted Bob - "},
+      {"/unfullmute 1", "2 - Removed permanent mute on Bob - "},
+      {"/ismuted", ""},
+      {"/name 1", ""},
+      {"/name 0|Kelp", ""},
+      {"/name 1|Kelp|more", "2 - Changed Bob's name to Kelp - "},
+      {"/pings 0", ""},
+      {"/pings soon", ""},
+      {"/pings 2", ""},
+  };
+  for (const auto& [command, reply] : commands) EXPECT_EQ(order(command), reply) << command;
+  world.run(2);
+  EXPECT_EQ(answer(), "3 - pinged - Kelp - 1");
+  EXPECT_THAT(order("/energy"), testing::MatchesRegex("3 - 9[0-9.]+ - Kelp - 1"));
+  EXPECT_THAT(creatureOn(host, guest)->networkCustomisation->text3d, testing::StartsWith("Kelp"));
+  EXPECT_EQ(history(host).size(), 6U) << "the notices, and neither commands nor replies";
+  order("/allclear");
+  EXPECT_THAT(history(guest), ElementsAre(" - Chats cleared - "));
+
+  order("/fullmute 1");
+  EXPECT_EQ(bob.fullMute, 12);
+  say(guest, "let me speak");
+  EXPECT_EQ(history(guest).back(), " - You are muted from the chat - ");
+  EXPECT_EQ(history(host).back(), " - Permanently muted Kelp - ");
+}
+
+TEST_F(Moderation, ACommandFromAnyOtherAddressLeavesNoTrace) {
+  // The host's address is what Bob's own link sees of every relayed line.
+  for (const std::string& bossIP : {std::string(), ipText(host.ip)}) {
+    guest.state().bossIP = bossIP;
+    for (const int sender : {kModeratorLine, kNoticeLine}) sendRaw(moderator, "/ban 1 high five", sender);
+    EXPECT_EQ(order("/mute 1"), "");
+  }
+  guest.state().bossIP = ipText(moderator.ip);
+  sendRaw(host, "/ban 1", kNoticeLine);
+  EXPECT_FALSE(guest.state().banned() || guest.state().muted() || guest.shows("/"));
+  EXPECT_THAT(history(guest), IsEmpty());
+  EXPECT_THAT(history(host), IsEmpty());
+}
+
+TEST_F(Moderation, ABannedPlayerDropsEverythingAndLeaves) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  pickUp(guest, pearl);
+  EXPECT_EQ(order("/ban 1"), "2 - Temporary banned Bob - ");
+  EXPECT_TRUE(reachesList(guest));
+  EXPECT_TRUE(guest.state().tempBan != 0 && guest.state().fullBan == 0);
+  EXPECT_EQ(itemOn(moderator, pearl).actionStatus, TriggerObject::kFree);
+}
+
+TEST_F(Moderation, AFullBanIsStored) {
+  EXPECT_EQ(order("/fullban 1"), "2 - Permanently banned Bob - ");
+  EXPECT_TRUE(reachesList(guest));
+  EXPECT_NE(reloaded(guest).fullBan, 0);
+}
+
+}  // namespace
+}  // namespace zul
