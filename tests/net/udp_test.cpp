@@ -1,68 +1,15 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
 #include "engine/core/text.h"
 #include "engine/net/udp_sockets.h"
 #include "small_match.h"
+#include "support/udp_relay.h"
 
 namespace zul {
 namespace {
 
 using testing::ElementsAre;
-
-double wallTime() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Stands between one client and its host on the loopback, and treats their datagrams badly.
-class BadRelay {
- public:
-  explicit BadRelay(std::uint16_t hostPort) : hostPort_(hostPort) {
-    sockaddr_in own = loopback(0);
-    socklen_t size = sizeof own;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&own), size), 0);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&own), &size);
-    port = ntohs(own.sin_port);
-  }
-  ~BadRelay() { close(socket_); }
-
-  void pump() {
-    std::array<std::uint8_t, 2048> buffer;
-    sockaddr_in from{};
-    socklen_t size = sizeof from;
-    for (ssize_t length; (length = recvfrom(socket_, buffer.data(), buffer.size(), 0,
-                                            reinterpret_cast<sockaddr*>(&from), &size)) > 0;) {
-      const bool fromHost = ntohs(from.sin_port) == hostPort_;
-      if (!fromHost) clientPort_ = ntohs(from.sin_port);
-      if (random_.real(0, 1) < conditions.loss) continue;
-      for (int copies = random_.real(0, 1) < conditions.duplication ? 2 : 1; copies > 0; --copies) {
-        underWay_.emplace(
-            wallTime() + conditions.delay + conditions.jitter * random_.real(0, 1),
-            std::pair(fromHost ? clientPort_ : hostPort_, Bytes(buffer.begin(), buffer.begin() + length)));
-      }
-    }
-    for (; !underWay_.empty() && underWay_.begin()->first <= wallTime(); underWay_.erase(underWay_.begin())) {
-      const auto& [toPort, bytes] = underWay_.begin()->second;
-      const sockaddr_in to = loopback(toPort);
-      sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-  }
-
-  std::uint16_t port = 0;
-  NetworkConditions conditions;
-
- private:
-  static sockaddr_in loopback(std::uint16_t port) { return {AF_INET, htons(port), {htonl(kLoopbackIp)}}; }
-
-  int socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-  std::uint16_t hostPort_;
-  std::uint16_t clientPort_ = 0;
-  Random random_{1};
-  std::multimap<double, std::pair<std::uint16_t, Bytes>> underWay_;
-};
 
 class RealSockets : public testing::Test {
  protected:
@@ -88,7 +35,7 @@ class RealSockets : public testing::Test {
   Peer host{makeUdpSockets()};
   Peer client{makeUdpSockets()};
   std::uint16_t hostPort = 0;
-  std::optional<BadRelay> relay;
+  std::optional<UdpRelay> relay;
 };
 
 TEST_F(RealSockets, AMatchIsJoinedPlayedAndLeft) {

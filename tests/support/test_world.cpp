@@ -1,8 +1,7 @@
 #include "support/test_world.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <stdexcept>
 
 #include "content/content.h"
 #include "engine/core/text.h"
@@ -49,7 +48,7 @@ void TestGame::tap(Vec2 point) {
 
 void TestGame::tap(std::string_view styleOrText) {
   const DrawnControl* found = control(styleOrText);
-  ASSERT_TRUE(found) << "nothing on the screen is called \"" << styleOrText << '"';
+  if (!found) throw std::runtime_error("nothing on the screen is called \"" + std::string(styleOrText) + '"');
   tap(found->rect.centre());
 }
 

@@ -35,7 +35,7 @@ class TestGame {
   // These run the world until the debounce is over.
   void press(Button button);
   void tap(Vec2 point);
-  // Taps the middle of what `control` finds. Fails the test when there is nothing.
+  // Taps the middle of what `control` finds. Throws when there is nothing.
   void tap(std::string_view styleOrText);
   void type(std::string text);
 
