@@ -2,9 +2,11 @@
 
 #include "content/models/creatures.h"
 #include "content/models/effects.h"
+#include "content/scenes/creation_scene.h"
 #include "content/scenes/first_screens.h"
 #include "content/scenes/lobby_scenes.h"
 #include "content/scenes/match_scene.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/level_loader.h"
 #include "content/templates/player_templates.h"
@@ -25,6 +27,8 @@ void installContent(Engine& engine, const Settings& settings) {
   addWorldTemplates(engine);
   addMatchScene(engine);
   addLobbyScenes(engine);
+  addMenuScenes(engine);
+  addCreationScene(engine);
 }
 
 }  // namespace zul

@@ -29,6 +29,14 @@ class Pin : public GameScript {
   std::function<Rect(Vec2)> place_;
 };
 
+Rect covering(Vec2 scale) {
+  const Vec2 screen = kDesignScreen * scale;
+  const Vec2 size = Vec2(kBackdropAspect, 1) * std::max(screen.y, screen.x / kBackdropAspect);
+  return {(screen.x - size.x) / 2, screen.y - size.y, size.x, size.y};
+}
+
+}  // namespace
+
 Rect fitted(Rect design, Fit fit, Vec2 scale) {
   Rect rect{design.x * scale.x, design.y * scale.y, design.width * scale.y, design.height * scale.y};
   if (fit == Fit::Stretch) rect.width = design.width * scale.x;
@@ -37,14 +45,6 @@ Rect fitted(Rect design, Fit fit, Vec2 scale) {
   if (fit == Fit::FromRight) rect.x = kDesignScreen.x * scale.x - design.x * scale.y;
   return rect;
 }
-
-Rect covering(Vec2 scale) {
-  const Vec2 screen = kDesignScreen * scale;
-  const Vec2 size = Vec2(kBackdropAspect, 1) * std::max(screen.y, screen.x / kBackdropAspect);
-  return {(screen.x - size.x) / 2, screen.y - size.y, size.x, size.y};
-}
-
-}  // namespace
 
 ScreenPicture& addPicture(SceneObject& parent, std::string_view name, Rect design, Fit fit, float depth) {
   return addPicture(

@@ -26,6 +26,9 @@ enum class Fit {
   FromRight,
 };
 
+// In pixels from the upper left corner, given the width and height scales.
+Rect fitted(Rect design, Fit fit, Vec2 scale);
+
 ScreenPicture& addPicture(SceneObject& parent, std::string_view name, Rect design, Fit fit, float depth = 0);
 // For any other layout: `place` turns the width and height scales into pixels from the upper left corner.
 ScreenPicture& addPicture(SceneObject& parent, std::string_view name, std::function<Rect(Vec2 scale)> place,

@@ -47,7 +47,7 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   const double now = engine.clock().now;
   // Those with one texture come together, so that they share a draw call.
   for (Trail* trail : sorted<Trail>(scene, [](Trail* each) { return textureOf(each->material); })) {
-    if (trail->material) addTrail(*trail, view, now);
+    if (trail->material && trail->time > 0) addTrail(*trail, view, now);
   }
   for (auto* particles : sorted<Particles>(scene, [](Particles* each) { return textureOf(each->style.material); })) {
     if (particles->style.material) addParticles(*particles, view, now);

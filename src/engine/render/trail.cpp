@@ -13,6 +13,7 @@ constexpr float kLongestStep = 8;
 
 const std::deque<Trail::Point>& Trail::follow(double now) {
   const Vec3 here = object().position();
+  for (Point& point : points_) point.position += drift * static_cast<float>(now - points_.front().time);
   if (!points_.empty() && glm::distance(points_.front().position, here) > kLongestStep) points_.clear();
   // The newest point travels with the object, and is left behind once it is far enough from the one before.
   if (points_.size() >= 2 && points_[0].distance - points_[1].distance < kPointSpacing) points_.pop_front();

@@ -26,6 +26,8 @@ class Trail : public Component {
   float endWidth = 0.2f;
   // Seconds until a piece has faded.
   float time = 1;
+  // A current that carries the ribbon along, so that an object at rest has one too. In units per second.
+  Vec3 drift{0};
 
   void onEnable() override { points_.clear(); }
 

@@ -40,4 +40,9 @@ void CreatureLook::accessorySelect(int number, int accessory, const std::vector<
   accessoryObj->setLocalScale(Vec3(1));
 }
 
+void CreatureLook::hide() {
+  for (const auto& [number, built] : models_) built.object->setActive(false);
+  if (accessoryObj) accessoryObj->destroy();
+}
+
 }  // namespace zul

@@ -44,6 +44,8 @@ class CreatureLook {
   void trailStyle(int style);
   // Takes the place of any earlier accessory.
   void accessorySelect(int number, int accessory, const std::vector<const Template*>& accessoriesArray);
+  // Hides the selected creatures and takes the accessory off.
+  void hide();
 
  private:
   const Model& model(int number);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zul {
+
+class Engine;
+
+// "-Create".
+void addCreationScene(Engine& engine);
+
+}  // namespace zul

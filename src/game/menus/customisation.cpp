@@ -1,0 +1,105 @@
+#include "game/menus/customisation.h"
+
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "game/common/adverts.h"
+#include "game/common/menu_controls.h"
+#include "game/player/save_and_load.h"
+
+namespace zul {
+namespace {
+
+constexpr std::array kTitles = {"Choose Character",   "Skin Colour",  "Accessory",
+                                "Stylize your Trail", "Write a Name", "Select a Perk"};
+
+}  // namespace
+
+const std::array<Customisation::Picker, 5> Customisation::kPickers = {{
+    {kCharacter, &Customisation::sArray, &StaticV::character},
+    {kSkin, &Customisation::kArray, &StaticV::skin},
+    {kTrail, &Customisation::tArray, &StaticV::trailColour},
+    {kTrail, &Customisation::nArray, &StaticV::trailStyle, Button::Up, Button::Down},
+    {kPerk, &Customisation::pArray, &StaticV::perk},
+}};
+
+void Customisation::onFirstFrame() {
+  onScreenResized();
+  inputField = staticV().name;
+  accessory = staticV().accessory;
+  enterStep(kCharacter);
+  showChoices();
+  showRandomVideo(*this);
+}
+
+void Customisation::onScreenResized() {
+  skin->customStyles[kPanelTextStyle].fontSize = fontSize(20);
+  skin->customStyles[kFieldTextStyle].fontSize = fontSize(23);
+}
+
+void Customisation::onGui(Gui& gui) {
+  gui.setSkin(skin);
+  drawFootBar(gui);
+  for (const Picker& picker : kPickers) {
+    if (picker.section == section) drawPicker(gui, picker);
+  }
+  if (section == kAccessory) drawAccessoryArrows(gui);
+  if (section == kName) drawNameField(gui);
+  if (section == kPerk) drawPerkText(gui);
+}
+
+void Customisation::drawFootBar(Gui& gui) {
+  headerLine(*this, gui, header);
+  if (isAccessoryPreview) {
+    for (const float x : {0.0f, 380.0f}) gui.label(rectW(x, 220, 100, 45), "", "GUIPixel2");
+    return;
+  }
+  // While the name field has the keys they press no buttons, yet Enter and Escape should do as in every other step.
+  const bool entered = gui.takeEnter();
+  const bool escaped = input().typed().ends_with(static_cast<char>(Key::Escape));
+  if (backButton(*this, gui) || escaped) leaveStep(false);
+  if (stepDone() && (nextButton(*this, gui) || entered)) leaveStep(true);
+}
+
+bool Customisation::stepDone() const {
+  if (section == kName) return nameAllowed();
+  return std::ranges::none_of(
+      kPickers, [&](const Picker& picker) { return picker.section == section && staticV().*picker.field == 0; });
+}
+
+void Customisation::leaveStep(bool forwards) {
+  create(forwards ? buttonSound : buttonSoundBack);
+  staticV().accessory = accessory;
+  if (section == kName && forwards) staticV().name = inputField;
+  const int step = section + (forwards ? 1 : -1);
+  if (step < kCharacter || step > kPerk) {
+    header = "Exiting";
+    engine().loadScene("-Menu");
+  } else {
+    enterStep(step);
+  }
+  save->save(SaveGroup::LookAndSettings);
+  ButtonWait();
+}
+
+void Customisation::enterStep(int step) {
+  section = step;
+  header = kTitles[step - 1];
+  for (int i = 0; i < std::ssize(groups); ++i) groups[i]->setActive(i + 1 == step);
+  setFocus = step == kName;
+  swimming_.stop();
+
+  if (step == kSkin) {
+    for (int coat = 0; CreatureLook & model : skinModels) dress(model, ++coat, 0);
+  } else if (step == kAccessory) {
+    accessorySelection(accessory);
+    if (accessory == 0 && !hasAccessoryPreview) start(accessoriesPreview());
+  } else if (step == kTrail) {
+    dress(trailModel, staticV().skin, accessory);
+    swimming_ = start(moveFish());
+  } else if (step == kName) {
+    dress(nameModel, staticV().skin, accessory);
+  }
+}
+
+}  // namespace zul
