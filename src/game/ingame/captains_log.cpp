@@ -30,8 +30,9 @@ constexpr HintIcon kHintIcons[] = {
 
 }  // namespace
 
+// The text grows with the width, but only as far as four lines still fit a recipe's height.
 void CaptainsLog::onScreenResized() {
-  book.skin->label.fontSize = static_cast<int>(11 * widthScale());
+  book.skin->label.fontSize = std::min(static_cast<int>(11 * widthScale()), fontSize(12));
 }
 
 void CaptainsLog::onGui(Gui& gui) {

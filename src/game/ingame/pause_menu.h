@@ -157,7 +157,7 @@ class pauseMenu : public GameScript {
   // A `textButton` that also answers to the pad, debounced and with the hub's sound.
   bool hubButton(Gui& gui, const Rect& rect, std::string_view text, Button pad);
   static bool textButton(Gui& gui, const Rect& rect, std::string_view text, bool highlighted = false);
-  static void textPanel(Gui& gui, const Rect& rect, std::string_view text);
+  void textPanel(Gui& gui, const Rect& rect, std::string_view text, float margin = 4) const;
 
   void drawGraphics(Gui& gui);
   void drawControls(Gui& gui);

@@ -78,8 +78,8 @@ void pauseMenu::drawChat(Gui& gui) {
   if (chat->canSend() && (entered || gui.button(rectR(55, 244, 55, 40), "", "arrowR"))) chat->submit();
 
   gui.setSkin(skinChat);
-  gui.label(rectR(45, 145, 35, 40), "123\nABC", chat->colour);
-  gui.label(rectR(35, 86, 35, 40), "Chat\nBG", chat->colour);
+  gui.label(rectR(39, 148, 35, 40), "123\nABC", chat->colour);
+  gui.label(rectR(39, 88, 35, 35), "Chat\nBG", chat->colour);
   gui.textField(kChatField, rectW(10, 245, 380, 40), chat->inputField, Chat::charLimit, chat->colour);
 }
 

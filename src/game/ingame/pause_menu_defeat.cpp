@@ -34,11 +34,10 @@ std::string lostItems(const StaticV& state, const Inventory& inventory) {
 void pauseMenu::drawDefeat(Gui& gui) {
   if (!onceDefeated) takeDefeat();
   gui.label(rectW(80, 35, 320, 60), "Defeated!", "textPEVl");
-  gui.label(rectH(85, 95, 155, 160), "", "GUIPixel");
-  gui.label(rectH(86, 96, 153, 158),
+  textPanel(gui, rectH(85, 95, 155, 160),
             "Lost Exp: " + toText(currentExp) + "\nHigh tides survived: " + toText(staticV().highTidesSurvived) +
                 "\n\nItems Lost:" + itemsLost,
-            "textPEV");
+            1);
   if (!showButtons) return;
 
   const auto iconButton = [&](float y, const char* icon, Button pad) {

@@ -1,8 +1,12 @@
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/screen_element.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
+#include "game/common/menu_controls.h"
 #include "game/ingame/chat.h"
 #include "game/ingame/pause_menu.h"
 #include "game/lobby/listing.h"
@@ -130,6 +134,8 @@ void pauseMenu::closeMenu() {
 
 void pauseMenu::showHud(bool shown) {
   staticV().showGUI = staticV().showGUI2 = shown;
+  // It would peep out from behind the first tab.
+  compass->object().setActive(shown);
 }
 
 void pauseMenu::quitFromMenu() {
@@ -174,9 +180,14 @@ bool pauseMenu::textButton(Gui& gui, const Rect& rect, std::string_view text, bo
   return touched;
 }
 
-void pauseMenu::textPanel(Gui& gui, const Rect& rect, std::string_view text) {
+// A little smaller than on the buttons, so that the longest line of figures stays whole.
+void pauseMenu::textPanel(Gui& gui, const Rect& rect, std::string_view text, float margin) const {
+  int& size = skin->customStyles[kPanelTextStyle].fontSize;
+  const int usualSize = std::exchange(size, fontSize(14));
   gui.label(rect, "", "GUIPixel");
-  gui.label(rect, text, "textPEV");
+  const float inset = margin * heightScale();
+  gui.label({rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset}, text, "textPEV");
+  size = usualSize;
 }
 
 }  // namespace zul

@@ -60,14 +60,20 @@ void hostPages(ContactSheet& sheet, glm::ivec2 size) {
        {{"HUD", {}, chatter},
         {"chat",
          {Left},
-         [&] { hub.chat->inputField = "me! i have a long fence, two windows and a very pointy trident"; }},
+         [&] {
+           hub.chat->inputField = "me! i have a long fence, two windows and a very pointy trident";
+           shoal.run(3);
+         }},
         {"tide help", {B, R2}},
         {"energy help", {L2}},
         {"compass help", {Select}},
-        {"match settings", {A, Menu, Down}, [&] { shoal.run(6); }},
+        {"overview", {A}, [&] { shoal.run(2); }},
+        {"match settings", {Menu, Down}, [&] { shoal.run(6); }},
         {"players", {Right}},
         {"maps", {Right}},
         {"graphics", {Down, Down}},
+        {"low, no caustics", {Left, X}},
+        {"high, with shadows", {Left, X, A}},
         {"controls", {Down}},
         {"stats", {Down}},
         {"quests", {Down, Down}},
