@@ -194,9 +194,11 @@ TEST_F(MenuTest, TheHelpPanelSwitchesTopicsAndTheCompassLiftsTheCamera) {
     EXPECT_EQ(topic(), shown);
   }
   EXPECT_EQ(hubOf(guest).smoothFollowVor->height, 35);
+  world.run(0.1);
+  EXPECT_LT(guest.engine.graphics().fogDensity, 0.02f) << "the floor should show from up there";
   guest.tap("GUIPixel");
   guest.press(Select);
-  world.run(4.1);
+  world.run(4);
   EXPECT_EQ(hubOf(guest).smoothFollowVor->height, 3);
   press(guest, {Menu, Menu});
   EXPECT_EQ(topic(), "");

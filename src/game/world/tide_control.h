@@ -42,6 +42,7 @@ class TideControl : public GameScript {
   void onMessage(std::string_view name, int value) override;
   void onPlayerConnected(PlayerId player) override;
   void onPlayerDisconnected(PlayerId player) override;
+  void onLateFrame() override;
   void onGui(Gui& gui) override;
 
   // Server only: one more predator, somewhere in the middle of the map.

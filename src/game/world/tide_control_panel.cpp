@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "game/ingame/pause_menu.h"
@@ -94,6 +95,12 @@ void TideControl::hideInfo() {
   showMenu = false;
   staticV().pauseMenuStatus = "none";
   staticV().showGUI = true;
+}
+
+// The thick fog above the surface, which the creature sets in every frame, would leave the overview nothing to show.
+void TideControl::onLateFrame() {
+  constexpr float kOverviewFog = 0.012f;
+  if (showingOverview) engine().graphics().fogDensity = kOverviewFog;
 }
 
 Routine TideControl::cameraOverview() {
