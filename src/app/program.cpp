@@ -36,6 +36,8 @@ std::shared_ptr<Storage> openProfile() {
   return nullptr;
 }
 
+}  // namespace
+
 Devices realDevices() {
   std::random_device entropy;
   Devices devices;
@@ -50,8 +52,6 @@ Devices realDevices() {
   devices.localTime = localDateTime;
   return devices;
 }
-
-}  // namespace
 
 Program::Program(const Settings& settings, WindowOptions options)
     : window_(openWindow(std::move(options))), engine_(shownIn(window_, realDevices())), input_(engine_.input()) {

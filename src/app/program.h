@@ -6,6 +6,10 @@
 
 namespace zul {
 
+// The machine's profile, speakers and network. Call it once the window is open, or their complaints would bury the
+// one about the display.
+Devices realDevices();
+
 // Zul on the machine's real devices, from its first screen on.
 class Program {
  public:

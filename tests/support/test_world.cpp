@@ -30,6 +30,14 @@ void TestGame::open(std::string_view sceneName) {
   world.step();
 }
 
+void TestGame::feed(InputEvent event) {
+  engine.input().feed(std::move(event));
+}
+
+void TestGame::setAxis(Axis axis, float value) {
+  engine.input().feed(PadAxisEvent{axis, value});
+}
+
 void TestGame::touch(int finger, TouchPhase phase, Vec2 point) {
   feed(TouchEvent{finger, phase, {point.x, engine.input().screenSize().y - point.y}});
 }

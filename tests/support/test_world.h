@@ -27,8 +27,8 @@ class TestGame {
   void open(std::string_view sceneName);
 
   // These take effect in the next frame and do not run the world.
-  void feed(InputEvent event) { engine.input().feed(std::move(event)); }
-  void setAxis(Axis axis, float value) { feed(PadAxisEvent{axis, value}); }
+  void feed(InputEvent event);
+  void setAxis(Axis axis, float value);
   // `point` is in pixels from the upper left corner, like the GUI's rectangles.
   void touch(int finger, TouchPhase phase, Vec2 point);
 

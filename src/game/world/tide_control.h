@@ -47,6 +47,8 @@ class TideControl : public GameScript {
 
   // Server only: one more predator, somewhere in the middle of the map.
   void spawnAny();
+  // Server only: turns the tide, on every peer.
+  void tide();
   // Shows a notice on this peer.
   void networkAT(const std::string& ntext);
 
@@ -54,7 +56,6 @@ class TideControl : public GameScript {
   struct Topic;
 
   Routine OnNetworkLoadedLevel();
-  void tide();
   void setTide(int statusTide);
   void cameraColour();
   void activateEnemies();

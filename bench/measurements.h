@@ -1,0 +1,17 @@
+#pragma once
+
+#include "report.h"
+
+// Each runs in a process of its own. A KB is 1,000 bytes and an MB a million.
+namespace zul::bench {
+
+void measureHostFrame(Report& report);
+void measureTraffic(Report& report);
+void measureCrowdedView(Report& report);
+void measureOrdinaryView(Report& report);
+void measureStart(Report& report);
+void measureLoading(Report& report);
+void measureMemory(Report& report);
+void measureGameList(Report& report);
+
+}  // namespace zul::bench

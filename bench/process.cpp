@@ -1,0 +1,70 @@
+#include "process.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/platform/system.h"
+#include "engine/platform/window.h"
+#include "report.h"
+#include "support/udp_relay.h"
+
+namespace zul::bench {
+
+Process::Process(const std::function<bool()>& run) : id_(fork()) {
+  require(id_ >= 0, "a process can be started");
+  if (id_ > 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  try {
+    if (run()) _exit(EXIT_SUCCESS);
+  } catch (const std::exception& error) {
+    logLine(error.what());
+  }
+  _exit(EXIT_FAILURE);
+}
+
+Process::~Process() {
+  if (id_ == 0) return;
+  kill(id_, SIGKILL);
+  wait();
+}
+
+int Process::wait() {
+  int status = 0;
+  waitpid(id_, &status, WUNTRACED);
+  if (!WIFSTOPPED(status)) id_ = 0;
+  return status;
+}
+
+bool Process::succeeds() {
+  return wait() == 0;
+}
+
+bool Process::halts() {
+  const int status = wait();
+  return WIFSTOPPED(status);
+}
+
+double residentMemory(pid_t process) {
+  long pages = 0;
+  long residentPages = 0;
+  std::ifstream("/proc/" + std::to_string(process) + "/statm") >> pages >> residentPages;
+  require(residentPages > 0, "a process's memory can be read");
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+FirstFrame runToFirstFrame(const char* program) {
+  const std::filesystem::path folder = assetFolder().parent_path();
+  const double start = wallTime();
+  Process process([&] {
+    setenv("LD_PRELOAD", (folder / "zul-stop-at-first-frame.so").c_str(), 1);
+    return execl((folder / program).c_str(), program, nullptr) == 0;
+  });
+  require(process.halts(), std::string(program) + " shows a frame");
+  return {wallTime() - start, residentMemory(process.id())};
+}
+
+}  // namespace zul::bench

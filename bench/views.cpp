@@ -1,0 +1,109 @@
+#include <numeric>
+
+#include "measurements.h"
+#include "players.h"
+#include "support/udp_relay.h"
+
+namespace zul::bench {
+namespace {
+
+constexpr int kCrowd = 16;
+// Enough to swim to the middle of the map and once around it.
+constexpr double kTourSeconds = 8;
+constexpr Vec3 kTourStart{-20, 3, -35};
+constexpr Vec3 kTourGoal{0, 3, 0};
+
+// The worst value of a figure, and the map that has it.
+struct Worst {
+  double figure = 0;
+  std::string remark;
+
+  void consider(double candidate, std::string_view map) {
+    if (candidate > figure) *this = {candidate, "on " + std::string(map)};
+  }
+};
+
+struct Views {
+  Worst meanFrame;
+  Worst longestFrame;
+  Worst drawCalls;
+  Worst triangles;
+};
+
+// Four rows of four, right in front of the leader.
+void keepInView(TestGame& guest, int place, const SceneObject& leader) {
+  swim(guest, kTourGoal);
+  if (!guest.scene().find(kLocalPlayerName)) return;
+  const int row = place / 4;
+  const Vec3 offset(2.4f * (static_cast<float>(place % 4) - 1.5f), place % 3 - 1, 3 + 2 * row);
+  creatureOf(guest).object().setPose({leader.position() + leader.rotation() * offset, leader.rotation()});
+}
+
+void tour(const MatchSettings& settings, int crowd, Views& views) {
+  ShownGame shown;
+  TestWorld guests(2);
+  shown.world.frameTime = guests.frameTime = 1.0 / 30;
+  const Address address = host(shown.game, settings);
+  shown.showMatch();
+  SceneObject& leader = creatureOf(shown.game).object();
+  const auto frame = [&] {
+    for (int place = 0; place < crowd; ++place) keepInView(*guests.games[place], place, leader);
+    guests.step();
+    swim(shown.game, kTourGoal);
+    return shown.frame();
+  };
+
+  for (int seat = 1; seat <= crowd; ++seat) startJoining(addPlayer(guests, seat), address);
+  for (int tries = 0; tries < 600 && creaturesShown(shown.game) <= crowd; ++tries) frame();
+  for (int settling = 0; settling < 30; ++settling) {
+    leader.setPose({kTourStart, lookRotation(kTourGoal - kTourStart)});
+    frame();
+  }
+
+  std::vector<double> frames(static_cast<size_t>(kTourSeconds / guests.frameTime));
+  for (double& seconds : frames) {
+    seconds = frame();
+    views.longestFrame.consider(seconds, settings.type);
+    views.drawCalls.consider(shown.window->stats().drawCalls, settings.type);
+    views.triangles.consider(shown.window->stats().triangles, settings.type);
+  }
+  require(creaturesShown(shown.game) == crowd + 1, "the whole crowd is there");
+  views.meanFrame.consider(std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size()),
+                           settings.type);
+}
+
+Views tourEveryMap(const char* size, int crowd, double leastFrameRate, Report& report) {
+  Views views;
+  for (const std::string_view map : kMapTypes) tour({std::string(map), size, size, size}, crowd, views);
+  report.atLeast("Frame rate on the slowest map", 1 / views.meanFrame.figure, leastFrameRate, "frames/s",
+                 views.meanFrame.remark);
+  Report::mention("Longest frame", views.longestFrame.figure * 1000, "ms", views.longestFrame.remark);
+  return views;
+}
+
+}  // namespace
+
+void measureCrowdedView(Report& report) {
+  const Views views = tourEveryMap("L", kCrowd, 30, report);
+  report.atMost("Most draw calls in any frame", views.drawCalls.figure, 150, "", views.drawCalls.remark);
+  report.atMost("Most triangles in any frame", views.triangles.figure, 100'000, "", views.triangles.remark);
+}
+
+void measureOrdinaryView(Report& report) {
+  tourEveryMap("M", 0, 60, report);
+}
+
+// Each map is the first of its game, which therefore has to make all its meshes and textures.
+void measureLoading(Report& report) {
+  Worst loading;
+  for (const std::string_view map : kMapTypes) {
+    ShownGame shown;
+    const double start = wallTime();
+    host(shown.game, fullMatchOn(map));
+    shown.showMatch();
+    loading.consider(wallTime() - start, map);
+  }
+  report.atMost("The slowest map", loading.figure, 0.5, "s", loading.remark);
+}
+
+}  // namespace zul::bench
