@@ -21,21 +21,21 @@ constexpr const char* kDarkBubble = "bubbles/choice";
 void addCharacterStep(SceneObject& group, Customisation& wizard) {
   addChoiceArt(group, wizard.sArray, [](SceneObject& face, int creature) {
     addCard(face, kClearBubble);
-    addCreature(addStand(face, 0.88f), creature);
+    addCreature(addStand(face, 0.94f), creature);
   });
 }
 
 void addSkinStep(SceneObject& group, Customisation& wizard) {
   addChoiceArt(group, wizard.kArray, [&](SceneObject& face, int skin) {
     addCard(face, kClearBubble);
-    wizard.skinModels.at(skin - 1) = addTurningModel(face, 0.85f);
+    wizard.skinModels.at(skin - 1) = addTurningModel(face, 0.92f);
   });
 }
 
 void addAccessoryStep(SceneObject& group, Customisation& wizard) {
   SceneObject& face = addExhibit(group, "Fitting Room", {240, 6, 208, 208}, Fit::Centred).face;
   addCard(face, kClearBubble);
-  wizard.accessoryModel = addTurningModel(face, 0.72f);
+  wizard.accessoryModel = addTurningModel(face, 0.8f);
   wizard.accessoriesArray = accessoryTemplates(group.engine());
 }
 
@@ -59,7 +59,10 @@ void addTrailStep(SceneObject& group, Customisation& wizard) {
   addChoiceArt(group, wizard.tArray, addColourSample);
   addChoiceArt(group, wizard.nArray, addStyleSample);
 
-  // It swims along the free strip above the samples, turned a little to the viewer.
+  // It swims along the free strip above the samples, where the water is darkened so that pale trails show.
+  const Texture* shade = paintedTexture(group.engine().assets(), "lane", 32,
+                                        [](Vec2 uv) { return Ink(kNavy).faded(0.6f * ramp(uv.y, 1, 0.35f)); }, {});
+  addCard(group, {.name = "lane", .texture = shade}, {40, 2.6f}, 0).setPosition(kShowcaseCentre + Vec3(0, 2.5f, -3));
   wizard.fishtrail = group.addChild("fishtrail", {-1, 2.6f, 0});
   wizard.fishtrail->setLocalRotation(turnAbout(kRight, 10) * turnAbout(kUp, 68));
   wizard.fishtrail->setLocalScale(Vec3(0.85f));

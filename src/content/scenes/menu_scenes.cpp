@@ -60,13 +60,13 @@ SceneObject& addSwimmer(Scene& scene, const Swimmer& swimmer) {
 
 // It swims on the spot, in a current that carries its trail away.
 SceneObject& addSavedCreature(SceneObject& parent) {
-  const auto [object, face] = addExhibit(parent, "Saved Creature", {402, 42, 120, 120}, Fit::Centred);
+  const auto [object, face] = addExhibit(parent, "Saved Creature", {398, 38, 120, 120}, Fit::Centred);
   object.setActive(false);
   auto& preview = object.add<OfflineCustomisation>();
   preview.accessoriesArray = accessoryTemplates(parent.engine());
   preview.look = addTurningModel(face, 0.95f);
   for (const Ref<Trail>& trail : preview.look.trail) {
-    trail->drift = {-1.3f, 0, -2.5f};
+    trail->drift = {-1.6f, 0, -0.5f};
     trail->time = 2.4f;
   }
 
@@ -74,7 +74,7 @@ SceneObject& addSavedCreature(SceneObject& parent) {
   label.setEnabled(true);
   label.lineHeight = 0.135f;
   label.object().setParent(&face);
-  label.object().setLocalPose({{0, 0.68f, 0.5f}});
+  label.object().setLocalPose({{0, 0.6f, 0.5f}});
   label.object().setLocalScale(Vec3(1));
   return object;
 }

@@ -16,8 +16,10 @@ constexpr float kCameraDistance = 50;
 constexpr float kScreenHeight = 7;
 constexpr float kCreatureLength = 1.6f;
 
-// An exhibit grows by this share for each unit that it comes forward, and by that under the mouse.
-constexpr float kZoomPerDepth = 0.2f;
+// The share of its square that an exhibit fills: at z = 0, more for each unit nearer, more under the mouse, and at
+// first.
+constexpr float kRestingZoom = 0.97f;
+constexpr float kZoomPerDepth = 0.15f;
 constexpr float kHoverZoom = 0.06f;
 constexpr float kEntranceZoom = 0.4f;
 constexpr float kZoomRate = 16;
@@ -58,7 +60,8 @@ class ScreenPin : public GameScript {
 
     const std::optional<Vec2> mouse = input().pointer();
     const bool hovered = glow && mouse && square.contains({mouse->x, screen.y - mouse->y});
-    zoom_ = lerp(zoom_, 1 + depth * kZoomPerDepth + (hovered ? kHoverZoom : 0), 1 - std::exp(-kZoomRate * frameTime()));
+    const float wanted = kRestingZoom + depth * kZoomPerDepth + (hovered ? kHoverZoom : 0);
+    zoom_ = lerp(zoom_, wanted, 1 - std::exp(-kZoomRate * frameTime()));
     object().setLocalScale(Vec3(square.height * pixel * zoom_));
     face->setActive(true);
     if (glow) glow->setActive(depth > 0);
@@ -124,7 +127,7 @@ void addChoiceArt(SceneObject& parent, Choices& choices, const std::function<voi
     pin.glow = addGlow(face);
     fill(face, item.value);
     item.art = object;
-    item.marker = addCard(face, "hud/marker", 1.08f, -0.5f);
+    item.marker = addCard(face, "hud/marker", 1.06f, -0.5f);
     item.marker->setActive(false);
   }
 }
