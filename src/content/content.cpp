@@ -7,6 +7,7 @@
 #include "content/scenes/lobby_scenes.h"
 #include "content/scenes/match_scene.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/tutorial_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/level_loader.h"
 #include "content/templates/player_templates.h"
@@ -29,6 +30,7 @@ void installContent(Engine& engine, const Settings& settings) {
   addLobbyScenes(engine);
   addMenuScenes(engine);
   addCreationScene(engine);
+  addTutorialScene(engine);
 }
 
 }  // namespace zul

@@ -20,7 +20,7 @@ Lagoon addLagoon(Scene& scene) {
   };
   for (int i = 0; i < 16; ++i) {
     const Piece& piece = theme.undergrowth[(i + 2) % theme.undergrowth.size()];
-    addPiece(sea, theme, piece, {onSpiral(i, 11 + 0.7f * static_cast<float>(i)), turnAbout(kUp, 360 * hashed(i))});
+    addPiece(sea, theme, piece, {onSpiral(i, 20 + 0.3f * static_cast<float>(i)), turnAbout(kUp, 360 * hashed(i))});
   }
   for (int i = 0; i < 5; ++i) addReefPiece(sea, i % 2 ? "coral tree" : "kelp grove", onSpiral(i + 16, 21));
 

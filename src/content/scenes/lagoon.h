@@ -14,7 +14,7 @@ struct Lagoon {
 };
 
 // A small sea with a solid floor, water, fog, light and plants, walled in by reef just beyond 22 from the middle.
-// Nothing but the floor is solid, and nothing tall stands within 15 of the middle.
+// Nothing but the floor is solid, and nothing stands within 15 of the middle.
 Lagoon addLagoon(Scene& scene);
 
 // Adds a child that stands on `foot`. About 2 high and 8 across: "coral garden", "sponge bed", "boulders", "sea grass".

@@ -57,6 +57,7 @@ bool Input::mustWait(const InputEvent& event) {
 
 void Input::apply(const TouchEvent& event) {
   pointer_.reset();
+  atKeyboard_ = false;
   if (Touch* touch = findTouch(event.finger)) {
     touch->phase = event.phase == TouchPhase::Began ? TouchPhase::Moved : event.phase;
     touch->position = event.position;
@@ -70,6 +71,7 @@ void Input::apply(const TouchEvent& event) {
 
 void Input::apply(const PointerEvent& event) {
   pointer_ = event.position;
+  atKeyboard_ = true;
   wheel_ += event.wheel;
 }
 
@@ -84,10 +86,11 @@ void Input::apply(const KeyEvent& event) {
     typed_ += static_cast<char>(event.key);
   }
   if (repeated) return;
+  atKeyboard_ = true;
   heldKeys_.push_back(event.key);
   if (std::ranges::count(steeringKeys_, event.key) == 0) steeringKeys_.push_back(event.key);
   if (typing_) return;
-  for (const Button button : buttonsOfKey(event.key, keyMode_)) apply(PadButtonEvent{button});
+  for (const Button button : buttonsOfKey(event.key, keyMode_)) pressed_.set(static_cast<size_t>(button));
 }
 
 void Input::apply(const TextEvent& event) {
@@ -96,6 +99,7 @@ void Input::apply(const TextEvent& event) {
 
 void Input::apply(const PadButtonEvent& event) {
   pressed_.set(static_cast<size_t>(event.button));
+  atKeyboard_ = false;
 }
 
 void Input::apply(const PadAxisEvent& event) {

@@ -47,6 +47,8 @@ class Input {
   std::optional<Vec2> pointer() const { return pointer_; }
   float wheel() const { return wheel_; }
 
+  // The keys or the mouse were used last, and not a finger or a pad.
+  bool atKeyboard() const { return atKeyboard_; }
   // Every scene starts with `KeyMode::Menus`.
   void setKeyMode(KeyMode mode) { keyMode_ = mode; }
 
@@ -89,6 +91,7 @@ class Input {
   // Those held at any time in this frame, so that the briefest press still steers.
   std::vector<Key> steeringKeys_;
   KeyMode keyMode_ = KeyMode::Menus;
+  bool atKeyboard_ = false;
   bool typing_ = false;
   std::string typed_;
 };

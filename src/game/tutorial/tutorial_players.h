@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/common/game_script.h"
+#include "game/player/creature_sounds.h"
+#include "game/player/inventory.h"
+#include "game/player/vitals.h"
+
+namespace zul {
+
+class Animation;
+class CharacterController;
+class Joystick;
+class SaveAndLoad;
+class TutorialTriggerObject;
+struct Skin;
+
+// The creature of the tutorial, which also leads through its eight steps. Nothing can harm it, and its health and
+// energy are its own, so that the profile's stay as they were.
+class TutorialPlayers : public GameScript {
+ public:
+  // The values of `taskNo`, by what each step teaches.
+  enum Task : int { kSwimming, kMeters, kEating, kPages, kLogBook, kCrafting, kSword, kCoins };
+
+  // How far from the middle the creature can swim, along x and z.
+  static constexpr float kArenaEdge = 22;
+
+  TutorialPlayers() : GameScript(0.1f) {}
+
+  // Set by the scene.
+  Skin* skin = nullptr;
+  Ref<SaveAndLoad> save;
+  Ref<CharacterController> character;
+  Ref<Joystick> moveJoystick;
+  Ref<Joystick> rotateJoystick;
+  // The whole energy meter, inactive at first.
+  Ref<SceneObject> symbolEnergy;
+  EnergyBar symbolEnergyBar;
+  Ref<ScreenPicture> hurtImage;
+  const Template* buttonSound = nullptr;
+  const Template* buttonSoundAlt = nullptr;
+  // The props of the steps, inactive at first. Each is laid out round its origin, for a creature that comes along +z.
+  Ref<SceneObject> task2;
+  Ref<SceneObject> task3;
+  Ref<SceneObject> task5;
+  Ref<SceneObject> task6;
+  Ref<Animation> animationTarget;
+  CreatureSounds sounds;
+  Ref<SceneObject> effectBubbles;
+  Ref<SceneObject> effectTrails;
+
+  // Units per second. The energy band sets the first two.
+  float forwardSpeed = 8;
+  float backwardSpeed = 2;
+  float sidestepSpeed = 0;
+  // Yaw and pitch, in degrees per second.
+  Vec2 rotationSpeed{95, 65};
+
+  float energyAmount = maxEnergyAmount;
+  float healthAmount = maxHealthAmount;
+  Inventory inventory;
+  int taskNo = kSwimming;
+
+  void onCreate() override;
+  void onScreenResized() override;
+  void onFrame() override;
+  void onGui(Gui& gui) override;
+  void onContactEnter(SceneObject& other) override;
+  void onContactLeave(SceneObject& other) override;
+
+ private:
+  static constexpr float maxEnergyAmount = 100;
+  static constexpr float maxHealthAmount = 100;
+  static constexpr float healthRegen = 3;
+  static constexpr float energyDrain = 0.1f;
+  static constexpr float actionCost = 2;
+  static constexpr float seaweedAmount = 80;
+
+  void movement();
+  void checks();
+  void OneSecondCheck();
+  void energyCheck();
+  void adjustEffects();
+
+  void drawStep(Gui& gui);
+  void drawInvertButtons(Gui& gui);
+  void drawKeyHint(Gui& gui) const;
+  void beginStep(int task);
+  void stageProps(SceneObject& props);
+  void bringSwordAlong();
+  void finish();
+  Routine waiting(float time);
+  // Opens the Next arrow if that is the current step.
+  void accomplished(Task task);
+
+  void drawActions(Gui& gui);
+  void offer(SceneObject& other);
+  void clearOffer();
+  bool hasOffer() const;
+  bool isMineToTake() const;
+  bool offersCraft() const;
+  bool offersPickUp() const;
+  bool offersEat() const;
+  void craft();
+  void drop();
+  void pickUp();
+  void switchSlot(int slot);
+  void eat();
+
+  Vec3 velocity;
+  HealthWarning healthWarning;
+  // The Next arrow is open.
+  bool hasWaited = false;
+
+  // The object last touched, and its script once there is a free hand for it.
+  Ref<SceneObject> tempOBJ;
+  Ref<TutorialTriggerObject> tempScript;
+  bool guiEat = false;
+  bool canPickup = false;
+};
+
+}  // namespace zul

@@ -1,0 +1,126 @@
+#include "game/player/action_buttons.h"
+#include "game/tutorial/tutorial_players.h"
+#include "game/tutorial/tutorial_trigger_object.h"
+
+namespace zul {
+namespace {
+
+TutorialTriggerObject& scriptOf(const Ref<SceneObject>& item) {
+  return *item->get<TutorialTriggerObject>();
+}
+
+}  // namespace
+
+void TutorialPlayers::onContactEnter(SceneObject& other) {
+  if (other.tag == kSilverCoinTag) {
+    staticV().expCurrent += 1;
+    accomplished(kSword);
+  }
+  offer(other);
+}
+
+void TutorialPlayers::onContactLeave(SceneObject& other) {
+  if (other.tag != kFoodTag && other.tag != kPickupTag) return;
+  (other.tag == kFoodTag ? guiEat : canPickup) = false;
+  clearOffer();
+}
+
+void TutorialPlayers::offer(SceneObject& other) {
+  if (other.tag == kFoodTag && !inventory.inHand()) {
+    guiEat = true;
+    tempOBJ = other;
+    tempScript = scriptOf(other);
+  } else if (other.tag == kPickupTag && !inventory.full()) {
+    tempOBJ = other;
+    if (!inventory.hasHandFor(other)) return;
+    tempScript = scriptOf(other);
+    if (tempScript->actionStatus == ItemState::kFree) canPickup = true;
+  }
+}
+
+void TutorialPlayers::clearOffer() {
+  tempOBJ = nullptr;
+  tempScript = nullptr;
+}
+
+// Props that are put away end their contacts without a word.
+bool TutorialPlayers::hasOffer() const {
+  return tempOBJ && tempScript && tempOBJ->active();
+}
+
+bool TutorialPlayers::isMineToTake() const {
+  return tempScript->actionStatus == ItemState::kFree && tempScript->tempOBJ.get() == &object();
+}
+
+bool TutorialPlayers::offersCraft() const {
+  return hasOffer() && inventory.hasHandFor(*tempOBJ) && tempScript->hasPartner();
+}
+
+bool TutorialPlayers::offersPickUp() const {
+  return hasOffer() && canPickup && inventory.hasHandFor(*tempOBJ) && (inventory.itemActive == 1 || isMineToTake());
+}
+
+bool TutorialPlayers::offersEat() const {
+  return hasOffer() && guiEat && tempScript->canEat;
+}
+
+void TutorialPlayers::drawActions(Gui& gui) {
+  const auto pressed = [&](Action action) { return debounced(actionButton(*this, gui, action)); };
+  if (offersCraft() && pressed(Action::Craft)) craft();
+  if (inventory.inHand() && pressed(Action::Drop)) drop();
+  if (offersPickUp() && pressed(Action::PickUp)) pickUp();
+  if (taskNo != kSwimming) {
+    if (const int slot = inventoryButtons(*this, gui, inventory); debounced(slot != 0)) switchSlot(slot);
+  }
+  if (offersEat() && pressed(Action::Eat)) eat();
+}
+
+void TutorialPlayers::craft() {
+  sounds.craft();
+  // Before the craft, which destroys the object.
+  if (tempOBJ->name == "Metal") accomplished(kCrafting);
+  tempScript->combineServer();
+  clearOffer();
+  energyAmount -= actionCost;
+}
+
+void TutorialPlayers::drop() {
+  energyAmount -= actionCost;
+  clearOffer();
+  sounds.drop();
+  scriptOf(inventory.inHand()).action(TutorialTriggerObject::kDrop);
+  inventory.inHand() = nullptr;
+}
+
+void TutorialPlayers::pickUp() {
+  energyAmount -= actionCost;
+  sounds.pickUp();
+  if (!isMineToTake()) return;
+  if (tempOBJ->name == TutorialTriggerObject::kPageName && !tempScript->pageRead) {
+    if (staticV().pagesFound < StaticV::pagesMax) staticV().pagesFound += 1;
+    accomplished(kPages);
+  }
+  tempScript->HideStatus(0);
+  inventory.inHand() = tempOBJ;
+  tempScript->action(TutorialTriggerObject::kPickUp);
+}
+
+void TutorialPlayers::switchSlot(int slot) {
+  inventory.itemActive = slot;
+  sounds.switchTo(slot);
+  if (inventory.stowed()) scriptOf(inventory.stowed()).HideStatus(1);
+  if (inventory.inHand()) scriptOf(inventory.inHand()).HideStatus(0);
+  // A beginner swims to the object first and frees a hand second, and should not have to come at it again.
+  if (tempOBJ) offer(*tempOBJ);
+}
+
+void TutorialPlayers::eat() {
+  tempScript->action(TutorialTriggerObject::kEat);
+  guiEat = false;
+  clearOffer();
+  energyAmount += seaweedAmount;
+  sounds.randomEat(random());
+  accomplished(kEating);
+}
+
+}  // namespace zul

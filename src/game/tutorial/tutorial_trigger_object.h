@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/world/item_state.h"
+
+namespace zul {
+
+// A pickup or food of the tutorial, which the creature handles directly. It has one craft result, and it remembers its
+// partner even after the two have been moved apart.
+class TutorialTriggerObject : public GameScript, public ItemState {
+ public:
+  enum Action : int { kEat = 1, kPickUp, kDrop };
+
+  static constexpr const char* kPageName = "Tutorial Page";
+  static constexpr const char* kSwordName = "Atlantis Sword";
+
+  const Template* combinedOBJ1 = nullptr;
+
+  void onFirstFrame() override;
+  void onContactEnter(SceneObject& other) override;
+  void onContactLeave(SceneObject& other) override;
+
+  void action(Action ActionStatus);
+  // Both must lie free: a carried partner is none.
+  bool hasPartner() const;
+  // Puts the result in the partner's place, and destroys both ingredients.
+  void combineServer();
+
+ private:
+  void pickUp();
+  void drop();
+};
+
+}  // namespace zul

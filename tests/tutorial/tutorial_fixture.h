@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/match.h"
+#include "support/tutorial.h"
+
+namespace zul {
+
+struct Tutorial : testing::Test {
+  using enum TutorialPlayers::Task;
+
+  Tutorial() { game.open("-Tutorial"); }
+
+  TutorialPlayers& pupil() { return pupilOf(game); }
+  SceneObject& creature() { return pupil().object(); }
+  bool arrowOpen() { return game.control("buttonRight") != nullptr; }
+
+  void playUntil(int task) {
+    while (pupil().taskNo < task) {
+      if (!playStep(game)) fail("a step could not be played");
+    }
+  }
+  SceneObject& named(std::string_view name) {
+    SceneObject* object = game.scene().find(name);
+    if (!object) fail("an object is missing");
+    return *object;
+  }
+  void placeAt(Vec3 position, float heading = 0) {
+    creature().setPose({position, turnAbout(kUp, heading)});
+    world.run(0.1);
+  }
+  // Comes at it afresh, so that it is the last thing touched.
+  void touchOnly(const SceneObject& object, Vec3 side = {}) {
+    placeAt({0, 10, 0});
+    placeAt(object.position() + kUp + side);
+  }
+  void hold(Key key, double seconds = 0.4) {
+    game.feed(KeyEvent{key, true});
+    world.run(seconds);
+    game.feed(KeyEvent{key, false});
+    world.step();
+  }
+
+  TestWorld world;
+  TestGame& game = world.addGame();
+  StaticV& state = game.state();
+};
+
+}  // namespace zul

@@ -1,0 +1,83 @@
+#include "content/content.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "gallery/contact_sheet.h"
+#include "game/tutorial/tutorial_players.h"
+#include "game/tutorial/tutorial_trigger_object.h"
+
+namespace zul {
+namespace {
+
+// Goes through the tutorial at a keyboard, jumping from prop to prop.
+void photographSteps(ContactSheet& sheet) {
+  Studio& studio = sheet.studio;
+  Scene& scene = studio.engine.scene();
+  studio.engine.loadScene("-Tutorial");
+  const auto press = [&](Key key) {
+    for (const bool down : {true, false}) studio.engine.input().feed(KeyEvent{key, down});
+    studio.run(0.4);
+  };
+  const auto shoot = [&](const char* caption, double wait) {
+    studio.run(wait);
+    sheet.add(caption, studio.shoot());
+  };
+  const auto next = [&](const char* caption, double wait = 2) {
+    press(Key::Enter);
+    shoot(caption, wait);
+  };
+  const auto goTo = [&](const SceneObject& prop, float shortBy) {
+    scene.find(kLocalPlayerName)->setPosition(prop.position() * Vec3(1, 0, 1) - prop.forward() * shortBy);
+    studio.run(0.1);
+  };
+
+  press(Key::Enter);
+  shoot("swimming", 4);
+  next("meters", 1);
+  studio.run(4);
+  next("eating");
+  goTo(*scene.find("Seaweed"), 1.5f);
+  press(Key{'f'});
+  next("pages");
+  goTo(*scene.find("Coral Red"), 1);
+  shoot("at the corals", 1);
+  press(Key{'c'});
+  goTo(*scene.find(TutorialTriggerObject::kPageName), 1);
+  press(Key{'e'});
+  next("log book", 3);
+  press(Key::Tab);
+  shoot("the book", 0);
+  press(Key::Tab);
+
+  next("crafting");
+  const std::vector<SceneObject*> metals = scene.find("task5")->children();
+  press(Key{'2'});
+  goTo(*metals[0], 1);
+  press(Key{'e'});
+  goTo(*metals[1], 2);
+  for (const char key : {'q', 'c'}) press(Key{key});
+  next("sword");
+  goTo(*scene.find(TutorialTriggerObject::kSwordName), 1);
+  press(Key{'e'});
+  goTo(*scene.find("task6"), 3);
+  shoot("a hit", 0.2);
+  shoot("its coin", 2);
+  goTo(*scene.find("Piranha"), 0);
+  next("coins", 3);
+}
+
+}  // namespace
+
+namespace sheets {
+
+// The tutorial's steps at 3:2, 16:9 and 20:9.
+void tutorial() {
+  for (const int width : {600, 711, 889}) {
+    ContactSheet sheet("tutorial_" + toText(width), 3, {width, 400});
+    installContent(sheet.studio.engine, {});
+    photographSteps(sheet);
+    sheet.save();
+  }
+}
+
+}  // namespace sheets
+}  // namespace zul
