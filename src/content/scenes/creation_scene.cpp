@@ -28,14 +28,14 @@ void addCharacterStep(SceneObject& group, Customisation& wizard) {
 void addSkinStep(SceneObject& group, Customisation& wizard) {
   addChoiceArt(group, wizard.kArray, [&](SceneObject& face, int skin) {
     addCard(face, kClearBubble);
-    wizard.skinModels.at(skin - 1) = addTurningModel(face, 0.92f);
+    wizard.skinModels.at(skin - 1) = addTurningModel(face, 0.87f);
   });
 }
 
 void addAccessoryStep(SceneObject& group, Customisation& wizard) {
-  SceneObject& face = addExhibit(group, "Fitting Room", {240, 6, 208, 208}, Fit::Centred).face;
+  SceneObject& face = addExhibit(group, "Fitting Room", {240, 12, 206, 206}, Fit::Centred).face;
   addCard(face, kClearBubble);
-  wizard.accessoryModel = addTurningModel(face, 0.8f);
+  wizard.accessoryModel = addTurningModel(face, 0.72f);
   wizard.accessoriesArray = accessoryTemplates(group.engine());
 }
 
@@ -61,11 +61,11 @@ void addTrailStep(SceneObject& group, Customisation& wizard) {
 
   // It swims along the free strip above the samples, where the water is darkened so that pale trails show.
   const Texture* shade = paintedTexture(group.engine().assets(), "lane", 32,
-                                        [](Vec2 uv) { return Ink(kNavy).faded(0.6f * ramp(uv.y, 1, 0.35f)); }, {});
+                                        [](Vec2 uv) { return Ink(0x0A5296U).faded(0.85f * ramp(uv.y, 1, 0.3f)); }, {});
   addCard(group, {.name = "lane", .texture = shade}, {40, 2.6f}, 0).setPosition(kShowcaseCentre + Vec3(0, 2.5f, -3));
-  wizard.fishtrail = group.addChild("fishtrail", {-1, 2.6f, 0});
+  wizard.fishtrail = group.addChild("fishtrail", {-1, 2.55f, 0});
   wizard.fishtrail->setLocalRotation(turnAbout(kRight, 10) * turnAbout(kUp, 68));
-  wizard.fishtrail->setLocalScale(Vec3(0.85f));
+  wizard.fishtrail->setLocalScale(Vec3(0.76f));
   wizard.trailModel = addCreatureLook(*wizard.fishtrail);
 }
 
@@ -79,7 +79,7 @@ void addNameStep(SceneObject& group, Customisation& wizard) {
 
   SceneObject& face = addExhibit(group, "Nameless", {42, 67, 146, 146}, Fit::Height).face;
   addCard(face, kClearBubble);
-  wizard.nameModel = addTurningModel(face, 0.75f);
+  wizard.nameModel = addTurningModel(face, 0.72f);
 }
 
 void addPerkStep(SceneObject& group, Customisation& wizard) {

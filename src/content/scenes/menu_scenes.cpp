@@ -30,7 +30,7 @@ const Swimmer kSwimmers[] = {
     {2, {-3.5f, -2.5f, -6}, 0.55f, 0.026f}, {5, {2, -2.9f, -10}, 0.8f, 0.016f},   {11, {-2, 1, -14}, 0.6f, 0.014f},
     {9, {5, -0.4f, -18}, 0.75f, 0.036f},    {7, {-6, 2.2f, -22}, 0.95f, 0.04f},   {3, {-1, -2.8f, -26}, 0.8f, 0.012f},
     {4, {3, 0.8f, -30}, 1.1f, 0.024f},      {13, {-7, -2.4f, -34}, 0.85f, 0.01f}, {6, {8, -2.6f, -38}, 1.2f, 0.034f},
-    {17, {-4, 4.6f, -42}, 1.4f, 0.03f},
+    {17, {-4, 2.9f, -42}, 1.4f, 0.03f},
 };
 
 SceneObject& addSwimmer(Scene& scene, const Swimmer& swimmer) {
@@ -60,11 +60,11 @@ SceneObject& addSwimmer(Scene& scene, const Swimmer& swimmer) {
 
 // It swims on the spot, in a current that carries its trail away.
 SceneObject& addSavedCreature(SceneObject& parent) {
-  const auto [object, face] = addExhibit(parent, "Saved Creature", {398, 38, 120, 120}, Fit::Centred);
+  const auto [object, face] = addExhibit(parent, "Saved Creature", {398, 42, 120, 120}, Fit::Centred);
   object.setActive(false);
   auto& preview = object.add<OfflineCustomisation>();
   preview.accessoriesArray = accessoryTemplates(parent.engine());
-  preview.look = addTurningModel(face, 0.95f);
+  preview.look = addTurningModel(face, 0.88f);
   for (const Ref<Trail>& trail : preview.look.trail) {
     trail->drift = {-1.6f, 0, -0.5f};
     trail->time = 2.4f;
@@ -72,9 +72,9 @@ SceneObject& addSavedCreature(SceneObject& parent) {
 
   TextMesh& label = *preview.look.textMesh;
   label.setEnabled(true);
-  label.lineHeight = 0.135f;
+  label.lineHeight = 0.13f;
   label.object().setParent(&face);
-  label.object().setLocalPose({{0, 0.6f, 0.5f}});
+  label.object().setLocalPose({{0, 0.69f, 0.5f}});
   label.object().setLocalScale(Vec3(1));
   return object;
 }

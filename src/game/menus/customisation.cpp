@@ -1,6 +1,7 @@
 #include "game/menus/customisation.h"
 
-#include "engine/core/text.h"
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "game/common/adverts.h"

@@ -13,6 +13,7 @@ struct Page {
   const char* scene;
   std::vector<Button> presses;
   double wait = 1;
+  bool hasTrail = false;
   const char* typed = "";
 };
 
@@ -32,10 +33,10 @@ void tour(ContactSheet& sheet) {
       {"skin", nullptr, {A, Right}},
       {"accessories flicking past", nullptr, {A}},
       {"accessory", nullptr, {}, 3},
-      {"trail", nullptr, {Right, Right, Right, A, Left, Up, Up, Up}, 0},
+      {"trail", nullptr, {Right, Right, Right, A, Left, Up, Up, Up}, 0, true},
       {"name", nullptr, {A}},
-      {"perk", nullptr, {A, Left, Left, Left}, 1, "captain coral"},
-      {"menu", nullptr, {A}},
+      {"perk", nullptr, {A, Left, Left, Left}, 1, false, "captain coral"},
+      {"menu", nullptr, {A}, 1, true},
       {"bonus", "-Bonus", {}},
       {"contact", nullptr, {Right, Right}},
       {"router help", nullptr, {Right, A}},
@@ -50,7 +51,7 @@ void tour(ContactSheet& sheet) {
       game.engine.input().feed(PadButtonEvent{button});
     }
     game.run(page.wait);
-    if (page.caption == std::string_view("trail") || page.caption == std::string_view("menu")) letTrailsGrow(game);
+    if (page.hasTrail) letTrailsGrow(game);
     sheet.add(page.caption, game.shoot());
   }
 }
