@@ -60,7 +60,8 @@ void Bonus::drawPage(Gui& gui) {
 void Bonus::drawHelp(Gui& gui) {
   const Rect page = rectW(10, 10, 460, 280);
   gui.label(page, "", "GUIPixel2");
-  if (!debounced(gui.button(page, kHelpText, "textPEV") || input().pressed(Button::A))) return;
+  gui.label(rectW(16, 16, 448, 264), kHelpText, "textPEV");
+  if (!debounced(gui.button(page, "", "empty") || input().pressed(Button::A))) return;
   showsHelp_ = false;
   bonusOBJ->setActive(true);
   create(buttonSoundBack);
