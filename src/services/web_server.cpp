@@ -1,15 +1,11 @@
 #include "services/web_server.h"
 
-#include <httplib.h>
-
 #include <stdexcept>
+
+#include "services/bounded_server.h"
 
 namespace zul {
 namespace {
-
-constexpr int kReadTimeoutSeconds = 3;
-// A sender who is cut off in mid-request never gets to read the refusal, so this much is heard out and thrown away.
-constexpr size_t kLongestHearing = size_t{32} << 20;
 
 // Keeps just enough to tell that it is too large, however the sender has framed or packed the body.
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -18,7 +14,7 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
   size_t heard = 0;
   const bool whole = read([&](const char* bytes, size_t count) {
     if (body.size() <= WebService::kLargestBody) body.append(bytes, count);
-    return (heard += count) < kLongestHearing;
+    return (heard += count) < BoundedServer::kLongestHearing;
   });
   return whole || body.size() > WebService::kLargestBody ? body : "";
 }
@@ -32,7 +28,7 @@ void reuseAddressOnly(int socket) {
 }  // namespace
 
 WebServer::WebServer(WebService& service, const std::string& address, int port)
-    : server_(std::make_unique<httplib::Server>()), port_(port) {
+    : server_(std::make_unique<BoundedServer>()), port_(port) {
   const auto answer = [this, &service](const httplib::Request& request, std::string_view body,
                                        httplib::Response& response) {
     const std::lock_guard lock(oneAtATime_);
@@ -50,9 +46,6 @@ WebServer::WebServer(WebService& service, const std::string& address, int port)
                 [answer](const httplib::Request& request, httplib::Response& response,
                          const httplib::ContentReader& read) { answer(request, readBody(request, read), response); });
   server_->set_socket_options(reuseAddressOnly);
-  server_->set_keep_alive_max_count(1);
-  server_->set_keep_alive_timeout(kReadTimeoutSeconds);
-  server_->set_read_timeout(kReadTimeoutSeconds);
 
   if (port == 0) port_ = server_->bind_to_any_port(address);
   if (port == 0 ? port_ < 0 : !server_->bind_to_port(address, port)) {

@@ -7,11 +7,9 @@
 
 #include "services/web_service.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace zul {
+
+class BoundedServer;
 
 // Serves a `WebService` over HTTP, on threads of its own, for as long as it exists.
 class WebServer {
@@ -24,7 +22,7 @@ class WebServer {
 
  private:
   std::mutex oneAtATime_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<BoundedServer> server_;
   int port_;
   std::thread listener_;
 };

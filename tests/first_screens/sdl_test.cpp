@@ -186,8 +186,9 @@ TEST_F(RealProgram, AFocusedFieldTurnsOnTextInput) {
   run(0.1);
   EXPECT_TRUE(SDL_IsTextInputActive());
   push({.text = {.type = SDL_TEXTINPUT, .text = "zül!"}});
-  for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN})
+  for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN}) {
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+  }
   run(0.1);
   EXPECT_EQ(field->text, "zül");
   EXPECT_FALSE(SDL_IsTextInputActive());

@@ -112,8 +112,9 @@ TEST_F(BadInput, CutAndScrambledMessagesDoNotStopTheMatch) {
                            encode(DestroyMessage{kLevel, IdentityId{kRogueCreature}})};
   for (int i = 0; i < 1500; ++i) {
     Bytes bytes = random.pick(samples);
-    for (int flips = random.integer(0, 3); flips > 0; --flips)
+    for (int flips = random.integer(0, 3); flips > 0; --flips) {
       random.pick(bytes) = static_cast<std::uint8_t>(random.next());
+    }
     rogue.sendBytes(bytes);
     rogue.transport->send(rogue.link, Delivery::Unreliable, bytes);
     step();

@@ -81,6 +81,19 @@ TEST_F(RealServicesTest, AnyNameSurvivesThePostAndTheServicesDeath) {
   EXPECT_EQ(replyTo({scoreUrl, {{"limit", "20"}}}).body, name + "\t7\n");
 }
 
+TEST_F(RealServicesTest, HeadersWithoutEndAreCutOff) {
+  const auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  const Bytes header = bytesOf("X: " + std::string(4000, 'x') + "\r\n");
+  RawSocket flood(SOCK_STREAM, services.address, 23480);
+  flood.send(bytesOf("GET /news/newsZUL.png HTTP/1.1\r\n"));
+  int sent = 0;
+  // Far more than the system's buffers take in.
+  constexpr int kMostHeaders = 20'000;
+  while (sent < kMostHeaders && send(flood.handle, header.data(), header.size(), MSG_NOSIGNAL) > 0) ++sent;
+  EXPECT_LT(sent, kMostHeaders);
+  EXPECT_EQ(replyTo(scorePost("Ann")).body, "done");
+}
+
 TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) {
   RawSocket silent(SOCK_STREAM, services.address, 23481);
   silent.listenSilently();

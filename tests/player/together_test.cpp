@@ -192,8 +192,9 @@ TEST_F(Together, NobodyCanSpeakForAnotherPlayersCreature) {
   EXPECT_TRUE(everyoneSeesEveryone());
   EXPECT_EQ(looksOf(creatureOf(victim).object()), before);
   EXPECT_FALSE(victim.shows("forged"));
-  for (TestGame* game : players)
+  for (TestGame* game : players) {
     EXPECT_FALSE(game->scene().find("Splash(Clone)") || game->scene().find("CoinG(Clone)"));
+  }
 }
 
 TEST_F(Together, AnOddLookIsIgnoredOrFallsBack) {

@@ -84,8 +84,9 @@ TEST_F(WebServiceTest, RefusesBadRequestsAndChangesNothing) {
 TEST(ServiceOptions, RefusesWhatWouldBreakTheCheckReply) {
   const std::vector<std::string> commandLines[] = {
       {"--news", "a|b"}, {"--version", "nan"}, {"--data"}, {"--what", "x"}};
-  for (const auto& arguments : commandLines)
+  for (const auto& arguments : commandLines) {
     EXPECT_THROW(parseOptions(arguments), std::invalid_argument) << arguments[0];
+  }
 }
 
 }  // namespace

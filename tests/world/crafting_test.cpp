@@ -67,6 +67,10 @@ TEST_F(CraftingTest, ACarriedPartnerIsNoPartner) {
   itemOn(guest, near).identity().call("combineServer", To::All);
   world.run(0.5);
   EXPECT_THAT(pickupsOn(host), ElementsAre("Metal", "Metal"));
+
+  placeCreature(host, {30, kLow, 30});
+  drop(host);
+  EXPECT_FALSE(guest.control("craft")) << "nor is one that was set down far away";
 }
 
 TEST_F(CraftingTest, TwoRequestsForOnePairMakeOneResult) {

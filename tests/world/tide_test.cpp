@@ -115,8 +115,9 @@ TEST_F(TideTest, AShelterKeepsAPredatorOut) {
       spawn(host, "Wood Long", turnAbout(kUp, heading) * Vec3(along, kFloor, 6), heading);
     }
   }
-  for (const Vec2& corner : {Vec2(3, 3), Vec2(3, -3), Vec2(-3, 3), Vec2(-3, -3)})
+  for (const Vec2& corner : {Vec2(3, 3), Vec2(3, -3), Vec2(-3, 3), Vec2(-3, -3)}) {
     spawn(host, "Patio", {corner.x, 1.5f, corner.y});
+  }
   placeCreature(guest, {0, kLow, 0});
   turnTide(kHighTide);
   const SceneObject& predator = releasePredator({0, 0, -9});
@@ -143,6 +144,9 @@ TEST_F(TideTest, ASwordOrAMineBeatsAPredatorWhichPaysGoldAndHealsInItsDen) {
     EXPECT_FALSE(guest.scene().findAllTagged(kGoldCoinTag).empty());
 
     EXPECT_TRUE(world.runUntil([&] { return !predator.active(); }, 40));
+    // As if a report of the hit had been long on its way.
+    copyOn(guest, predator)->get<Identity>()->call("ApplyEDamage", To::Others, StaticV::swordDamage);
+    world.run(0.2);
     EXPECT_EQ(enemy.healthAmount, enemy.healthAmountMax);
     clearSea(host);
   }

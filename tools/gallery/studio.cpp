@@ -15,8 +15,9 @@ void collectPoints(const SceneObject& object, std::vector<Vec3>& points) {
   const auto* renderer = object.get<MeshRenderer>();
   if (renderer && renderer->running() && renderer->mesh) {
     const Mat4 matrix = object.matrix();
-    for (const Vertex& vertex : renderer->mesh->build().vertices)
+    for (const Vertex& vertex : renderer->mesh->build().vertices) {
       points.emplace_back(matrix * Vec4(vertex.position, 1));
+    }
   }
   for (const SceneObject* child : object.children()) collectPoints(*child, points);
 }

@@ -105,8 +105,9 @@ void addWorldTemplates(Engine& engine) {
 void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
   object.tag = kPickupTag;
   item.collider.emplace_back(object.add<Collider>(shape.reach, Kind::Trigger));
-  for (const Collider::Shape& solid : shape.solids)
+  for (const Collider::Shape& solid : shape.solids) {
     item.collider.emplace_back(object.add<Collider>(solid, Kind::Solid));
+  }
   item.hideObject = object.addChild("model");
   addItemModel(*item.hideObject, shape.name);
   if (shape.bladeTag.empty()) return;

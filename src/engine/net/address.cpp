@@ -6,8 +6,9 @@ namespace zul {
 
 std::string ipText(Ip ip) {
   std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8)
+  for (int shift = 24; shift >= 0; shift -= 8) {
     text += toText(static_cast<int>((ip >> shift) & 255)) + (shift ? "." : "");
+  }
   return text;
 }
 

@@ -17,7 +17,8 @@ class SocketGuest {
 
   // Datagrams, and the events of the links that the guest opened.
   virtual void onSocketEvent(const TransportEvent& event) = 0;
-  // A server starts or stops, and the socket is given up: close your links. `Network::socket` is a new one afterwards.
+  // A server starts or a match ends, and the socket is given up: close your links. `Network::socket` is a new one
+  // afterwards.
   virtual void onSocketClosing() = 0;
 };
 

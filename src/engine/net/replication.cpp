@@ -173,8 +173,9 @@ SceneObject* Replication::create(const Template& recipe, const Pose& pose, int g
 }
 
 void Replication::receive(Origin from, const CreateMessage& create) {
-  if ((from.player == kHost || create.id == clientId(from.player)) && mayCreate(create))
+  if ((from.player == kHost || create.id == clientId(from.player)) && mayCreate(create)) {
     instantiate(create, from.player);
+  }
 }
 
 void Replication::remove(Identity& identity, PlayerId from) {

@@ -45,7 +45,7 @@ void Session::connect(Address host, ConnectError ifUnanswered) {
 
 // The own id stays, so that what is left of the scene still knows whose it is.
 void Session::end() {
-  const bool wasServer = isServer();
+  const bool wasInMatch = isServer() || state_ == PeerState::Client;
   for (Line& line : lines_) line.close();
   lines_.clear();
   queue_.clear();
@@ -53,7 +53,8 @@ void Session::end() {
   allowedConnections_ = 0;
   queueRunning = true;
   levelPrefix = 0;
-  if (wasServer) socket.retire();
+  // A client changes its port too: the host may repeat its goodbye, which would end a new attempt to join.
+  if (wasInMatch) socket.retire();
   flush();
 }
 
@@ -62,8 +63,9 @@ void Session::kick(PlayerId player) {
 }
 
 Origin Session::self() {
-  if (!externalIp && !localIp_)
+  if (!externalIp && !localIp_) {
     localIp_ = engine_.devices().sockets ? engine_.devices().sockets->localIp() : kLoopbackIp;
+  }
   return {ownId_, externalIp ? externalIp : localIp_};
 }
 

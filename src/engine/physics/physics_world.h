@@ -5,27 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/physics/collider.h"
+#include "engine/physics/physics_body.h"
 
 namespace zul {
-
-// Bullet's side of one running collider.
-struct PhysicsBody {
-  PhysicsBody(Collider& owner, std::uint64_t number) : collider(owner), serial(number) {}
-
-  Collider& collider;
-  // Orders bodies by age, so that contacts come in the same order in every run.
-  std::uint64_t serial;
-  std::unique_ptr<btConvexShape> shape;
-  Vec3 shapeSize;
-  // A `btRigidBody` when `rigidBody` is set.
-  std::unique_ptr<btCollisionObject> object;
-  RigidBody* rigidBody = nullptr;
-  bool isController = false;
-  bool poseStale = false;
-  bool contactsStale = false;
-  std::vector<PhysicsBody*> overlaps;
-};
 
 // The inside of `Physics`.
 class PhysicsWorld {
@@ -51,13 +33,17 @@ class PhysicsWorld {
 
   void place(PhysicsBody& body);
   void placeMoved();
-  void moveRigidBodies();
+  // The bodies whose bounds meet that box, the oldest first.
   std::vector<PhysicsBody*> near(const btVector3& low, const btVector3& high);
+
+  void moveRigidBodies();
+
   std::vector<PhysicsBody*> findOverlaps(PhysicsBody& body);
   // Counts one overlap more or less between the two objects; true when their contact began or ended with it.
   bool link(PhysicsBody& a, PhysicsBody& b);
   bool unlink(PhysicsBody& a, PhysicsBody& b);
   std::vector<ContactChange> updateContacts();
+  void announceContacts();
 
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;

@@ -6,8 +6,9 @@ namespace zul {
 namespace {
 
 void request(const GameScript& sender, std::string_view advert) {
-  if (SceneObject* advertManager = sender.engine().scene().find(kAdvertManagerName))
+  if (SceneObject* advertManager = sender.engine().scene().find(kAdvertManagerName)) {
     advertManager->sendMessage(advert, 1);
+  }
 }
 
 }  // namespace

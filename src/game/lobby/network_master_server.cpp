@@ -119,12 +119,6 @@ Routine NetworkMasterServer::statusMessage(std::string text) {
   networkStatus = text;
 }
 
-Routine NetworkMasterServer::wait(float time) {
-  waited = false;
-  co_await seconds(time);
-  waited = true;
-}
-
 Routine NetworkMasterServer::autoFilter() {
   co_await seconds(1);
   firstOpen = false;

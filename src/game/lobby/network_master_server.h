@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/game_script.h"
+#include "game/common/timed_flag.h"
 
 namespace zul {
 
@@ -42,7 +43,7 @@ class NetworkMasterServer : public GameScript {
   void join(const HostRecord& host);
   void leaveEverything();
   Routine statusMessage(std::string text);
-  Routine wait(float time);
+  Routine wait(float time) { return holdFlag(&waited, false, time); }
   Routine autoFilter();
   Routine buConnect();
 

@@ -46,12 +46,6 @@ Routine NewsVersion::opening() {
   }
 }
 
-Routine NewsVersion::retrying() {
-  retryWait = false;
-  co_await seconds(5);
-  retryWait = true;
-}
-
 bool NewsVersion::banned() const {
   return staticV().banned() || vcsip->cheater == "yes" || state == State::Banned;
 }

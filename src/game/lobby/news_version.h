@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/common/game_script.h"
+#include "game/common/timed_flag.h"
 
 namespace zul {
 
@@ -30,7 +31,7 @@ class NewsVersion : public GameScript {
 
  private:
   Routine opening();
-  Routine retrying();
+  Routine retrying() { return holdFlag(&retryWait, false, 5); }
   bool banned() const;
   std::string status() const;
   void termsPage(Gui& gui);

@@ -53,8 +53,9 @@ void PGL::reset() {
 
 void PGL::onGui(Gui& gui) {
   gui.setSkin(skin);
-  if (!reply.empty())
+  if (!reply.empty()) {
     gui.label(rectW(120, 220, 240, 45), reply == kWrong ? reply + " (" + toText(timeOut) + "s)" : reply);
+  }
   gui.label({5, 5, 470 * widthScale(), 210 * heightScale()}, "");
   gui.box(rectR(68, 35, 50, 50), "", "kids");
   gui.label(rectW(16, 15, 442, 124), kNotice, "textPEV");

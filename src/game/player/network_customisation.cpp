@@ -62,12 +62,16 @@ void NetworkCustomisation::dress() {
   look.skinSelect(orLast(appearance.skin, CreatureLook::kSkins));
   look.trailColour(orLast(appearance.trailcolour, CreatureLook::kTrails));
   look.trailStyle(orLast(appearance.trailstyle, CreatureLook::kTrails));
-  look.textMesh->text = text3d;
-  look.textMesh->setEnabled(true);
-  networkPlayers->colourSetup(networkPlayers->colourRPC);
+  settext3d();
   if (const Ref<pauseMenu> hub = networkPlayers->PauseMenu) {
     look.accessorySelect(appearance.character, appearance.accessory, hub->accessoriesArray);
   }
+}
+
+void NetworkCustomisation::settext3d() {
+  look.textMesh->text = text3d;
+  look.textMesh->setEnabled(true);
+  networkPlayers->colourSetup(networkPlayers->colourRPC);
 }
 
 Routine NetworkCustomisation::dressShortly() {

@@ -37,6 +37,7 @@ class NetworkCustomisation : public GameScript {
  private:
   void showCreature();
   void dress();
+  void settext3d();
   Routine dressShortly();
 };
 

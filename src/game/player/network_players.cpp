@@ -33,8 +33,8 @@ float fogDensity(float cameraHeight, bool highTide) {
 void NetworkPlayers::onCreate() {
   PauseMenu = scene().find<pauseMenu>(kHubName);
   viewId = identity().id();
-  isMine = identity().isMine();
-  if (isMine && PauseMenu) {
+  isMine = PauseMenu && identity().isMine();
+  if (isMine) {
     setUpOwner();
   } else {
     setEnabled(false);
@@ -49,6 +49,8 @@ void NetworkPlayers::setUpOwner() {
   state.healthAmount = std::max(state.healthAmount, 1.0f);
   state.energyAmount = std::max(state.energyAmount, 1.0f);
   charNo = creatureNumber(state.character);
+  animationTarget = networkCustomisation->look.character(charNo).get<Animation>();
+  aniSpeed = kAniSpeed[charNo - 1];
 
   moveJoystick = PauseMenu->moveJoystick;
   rotateJoystick = PauseMenu->rotateJoystick;
@@ -104,7 +106,7 @@ void NetworkPlayers::energyCheck() {
   if (!moving) return;
   fov = *moving ? band->fov : kRestingFov;
   const float swimRate = *moving ? band->matchSwim.moving : band->matchSwim.resting;
-  networkCustomisation->look.character(charNo).get<Animation>()->setSpeed("swim", kAniSpeed[charNo - 1] * swimRate);
+  animationTarget->setSpeed("swim", aniSpeed * swimRate);
 }
 
 void NetworkPlayers::checks() {
@@ -125,7 +127,7 @@ void NetworkPlayers::checkSurfacing() {
   if (!isSplashing && height >= kSplashHeight) {
     isSplashing = true;
     identity().call("splashNetwork", To::All);
-    start(hold(&NetworkPlayers::waitSplashing, 1));
+    start(disableSplash());
     PauseMenu->questCompleted("Take a gasp of air.");
   } else if (!waitSplashing && height < kDivedHeight) {
     isSplashing = false;
@@ -145,12 +147,6 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
 
 void NetworkPlayers::notice(std::string text) {
   start(PauseMenu->adventuretext(std::move(text)));
-}
-
-Routine NetworkPlayers::hold(bool NetworkPlayers::*flag, float duration) {
-  this->*flag = true;
-  co_await seconds(duration);
-  this->*flag = false;
 }
 
 }  // namespace zul

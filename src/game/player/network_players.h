@@ -6,6 +6,7 @@
 
 #include "engine/net/identity.h"
 #include "game/common/game_script.h"
+#include "game/common/timed_flag.h"
 #include "game/player/creature_sounds.h"
 #include "game/player/hits.h"
 #include "game/player/inventory.h"
@@ -13,6 +14,7 @@
 
 namespace zul {
 
+class Animation;
 class CharacterController;
 class Joystick;
 class NetworkCustomisation;
@@ -110,8 +112,11 @@ class NetworkPlayers : public GameScript {
   void setUpOwner();
   void announceItems();
   void notice(std::string text);
-  // Raises the flag for that long.
-  Routine hold(bool NetworkPlayers::*flag, float duration);
+
+  Routine actionWait() { return holdFlag(&waitAction, true, 1.25); }
+  Routine InventoryWait() { return holdFlag(&inventoryWait, false, 0.5); }
+  Routine DamageWait() { return holdFlag(&damageWait, true, 0.5); }
+  Routine disableSplash() { return holdFlag(&waitSplashing, true, 1); }
 
   void movement();
   void energyCheck();
@@ -120,6 +125,7 @@ class NetworkPlayers : public GameScript {
 
   void OneSecondCheck();
   void levelUp();
+  void adjustEffects();
   void dropCoins(int set);
   void collectCoin(const CoinKind& coin);
   void takeContactDamage(SceneObject& other);
@@ -144,6 +150,8 @@ class NetworkPlayers : public GameScript {
 
   // The camera's field of view eases towards this.
   float fov = 60;
+  Ref<Animation> animationTarget;
+  float aniSpeed = 1;
   HealthWarning healthWarning;
   int coinsDropped = 0;
 
@@ -151,7 +159,8 @@ class NetworkPlayers : public GameScript {
   bool canPickup = false;
 
   bool waitAction = false;
-  bool inventoryLocked = false;
+  // The slots may be switched.
+  bool inventoryWait = true;
   bool damageWait = false;
   bool waitSplashing = false;
   bool isSplashing = false;

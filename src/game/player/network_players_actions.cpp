@@ -9,8 +9,6 @@
 namespace zul {
 namespace {
 
-constexpr float kActionTime = 1.25f;
-
 // By the name of the food's holder.
 constexpr std::pair<const char*, const char*> kMealQuests[] = {{"FishCracker(Clone)", "Munch on a fish cracker."},
                                                                {"Cake(Clone)", "Munch on cake."},
@@ -81,7 +79,7 @@ void NetworkPlayers::onGui(Gui& gui) {
   if (!waitAction && inventory.inHand() && actionButton(*this, gui, Action::Drop)) drop();
   if (offersPickUp() && actionButton(*this, gui, Action::PickUp)) pickUp();
   const int slot = inventoryButtons(*this, gui, inventory);
-  if (slot != 0 && !inventoryLocked) switchSlot(slot);
+  if (slot != 0 && inventoryWait) switchSlot(slot);
   if (offersEat() && actionButton(*this, gui, Action::Eat)) eat();
 }
 
@@ -92,7 +90,7 @@ void NetworkPlayers::craft() {
     PauseMenu->questCompleted("Craft any object.");
   }
   clearPickupOffer();
-  start(hold(&NetworkPlayers::waitAction, kActionTime));
+  start(actionWait());
 }
 
 void NetworkPlayers::drop() {
@@ -101,14 +99,13 @@ void NetworkPlayers::drop() {
   sounds.drop();
   if (inventory.inHand()->name == "Mine") notice("actives in 3 seconds.. RUN !");
   letGo(inventory.inHand());
-  start(hold(&NetworkPlayers::waitAction, kActionTime));
+  start(actionWait());
 }
 
 void NetworkPlayers::letGo(Ref<SceneObject>& slot) {
-  if (slot)
-    slot->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, slot->position(),
-                                slot->rotation());
-  slot = nullptr;
+  const Ref<SceneObject> item = std::exchange(slot, nullptr);
+  if (!item) return;
+  item->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, item->position(), item->rotation());
 }
 
 void NetworkPlayers::dropItems() {
@@ -134,7 +131,7 @@ void NetworkPlayers::pickUp() {
   staticV().energyAmount -= actionCost;
   PauseMenu->questCompleted(inventory.count("BoomBox") == 2 ? "Surround sound BoomBoxes." : item.name + "  ");
   sounds.pickUp();
-  start(hold(&NetworkPlayers::waitAction, kActionTime));
+  start(actionWait());
 }
 
 void NetworkPlayers::collectSpecial(const TriggerObject& item) {
@@ -161,7 +158,7 @@ Routine NetworkPlayers::setLocal(Ref<SceneObject> item) {
 
 void NetworkPlayers::switchSlot(int slot) {
   constexpr float kFastestForSwitching = 0.3f;
-  start(hold(&NetworkPlayers::inventoryLocked, 0.5f));
+  start(InventoryWait());
   if (glm::length(velocity) >= kFastestForSwitching) return;
   inventory.itemActive = slot;
   sounds.switchTo(slot);

@@ -27,6 +27,10 @@ void NetworkPlayersDummy::ApplyPDamage(float damage) {
   start(showEffect(effectHit));
 }
 
+void NetworkPlayersDummy::OneSecondCheck() {
+  if (healthAmount < 100) healthAmount += healthRegen;
+}
+
 void NetworkPlayersDummy::dropExp(int coin) {
   if (coin == kHitCoins || coin == kDefeatCoins) create(coin == kHitCoins ? coinS : coinG, object().pose());
 }

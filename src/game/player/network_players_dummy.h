@@ -13,6 +13,7 @@ class NetworkPlayersDummy : public GameScript {
   const Template* coinG = nullptr;
 
   float healthAmount = 20;
+  float healthRegen = 2;
   int coinsDropped = 0;
 
   void declareCalls(RemoteCalls& calls) override;
@@ -20,6 +21,8 @@ class NetworkPlayersDummy : public GameScript {
   void onContactLeave(SceneObject& other) override;
 
   void ApplyPDamage(float damage);
+  // One second of healing, for a scene that cares to schedule it.
+  void OneSecondCheck();
   // Remote call: 1 is a silver coin, 2 a gold one.
   void dropExp(int coin);
 };

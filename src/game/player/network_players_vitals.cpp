@@ -32,8 +32,13 @@ void NetworkPlayers::OneSecondCheck() {
   liveOneSecond(state.energyAmount, energyDrain, state.healthAmount, healthRegen, state.maxHealthAmount);
   if (state.expCurrent >= state.expNeeded) levelUp();
   healthWarning.healthCheck(state.healthAmount, *hurtImage, sounds);
-  effectBubbles->setActive(state.quality != kLowQuality);
-  effectTrails->setActive(state.quality != kLowQuality);
+  adjustEffects();
+}
+
+void NetworkPlayers::adjustEffects() {
+  const bool shown = staticV().quality != kLowQuality;
+  effectBubbles->setActive(shown);
+  effectTrails->setActive(shown);
 }
 
 void NetworkPlayers::levelUp() {
@@ -76,7 +81,7 @@ void NetworkPlayers::takeContactDamage(SceneObject& other) {
       mine->identity().call("mineDeactivate", To::Others);
     }
   }
-  start(hold(&NetworkPlayers::damageWait, 0.5f));
+  start(DamageWait());
 }
 
 void NetworkPlayers::ApplyPDamage(float damage) {

@@ -147,6 +147,16 @@ void SaveAndLoad::tempBan() {
   staticV().tempBan = 1;
 }
 
+void SaveAndLoad::debugs() const {
+  const StaticV& state = staticV();
+  for (const std::string& line :
+       {"exp-" + toText(state.expCurrent), "rank-" + toText(state.rank), "expN-" + toText(state.expNeeded),
+        "h-" + toText(state.healthAmount), "e-" + toText(state.energyAmount), "ht-" + toText(state.highTidesSurvived),
+        "c-" + toText(state.hasCompass), "p-" + toText(state.pagesFound)}) {
+    engine().log(line);
+  }
+}
+
 void SaveAndLoad::setGraphics() {
   // By `Quality`.
   constexpr std::array kEngineLevels = {1, 0, 2, 3};

@@ -35,6 +35,8 @@ class SaveAndLoad : public GameScript {
   // Bans and mutes for good, and reports the device.
   Routine fullBan();
   void tempBan();
+  // Writes the progress to the log, for a developer to call.
+  void debugs() const;
 
  private:
   void validate(const StaticV& stored);

@@ -58,8 +58,9 @@ std::optional<Pose> StateBuffer::poseAt(double now) const {
 
 int StateBuffer::inconsistentPairs() const {
   int pairs = 0;
-  for (int i = 0; i + 1 < m_TimestampCount; ++i)
+  for (int i = 0; i + 1 < m_TimestampCount; ++i) {
     pairs += m_BufferedState[i].timestamp < m_BufferedState[i + 1].timestamp;
+  }
   return pairs;
 }
 

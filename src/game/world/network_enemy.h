@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/identity.h"
+#include "game/common/timed_flag.h"
 #include "game/world/enemy_body.h"
 #include "game/world/patrol.h"
 
@@ -53,9 +54,11 @@ class NetworkEnemy : public GameScript, public EnemyBody {
  private:
   Routine tempWait();
   Routine checkNewPlayerJoined();
-  // Whether a search may run now; if so it may not for the next two seconds.
-  bool takeTurn(bool& lock);
-  Routine unlock(bool* lock);
+  // Each kind of search runs at most once in this many seconds.
+  static constexpr double kSearchPause = 2;
+  Routine WaitPoint() { return holdFlag(&waitPoint, true, kSearchPause); }
+  Routine WaitPointHT() { return holdFlag(&waitPointHT, true, kSearchPause); }
+  Routine WaitPointF() { return holdFlag(&waitPointF, true, kSearchPause); }
   bool hunting() const { return staticV().highTide() && healthAmount > 0; }
 
   void findClosestWaypoint();

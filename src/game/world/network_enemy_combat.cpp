@@ -13,7 +13,8 @@ void NetworkEnemy::declareCalls(RemoteCalls& calls) {
 
 void NetworkEnemy::findPlayer() {
   if (isServer) randWaypoint();
-  if (!staticV().highTide() || !takeTurn(waitPointF)) return;
+  if (waitPointF || !staticV().highTide()) return;
+  start(WaitPointF());
   const auto& players = PauseMenu->playersArray;
   if (const int nearest = nearestWaypoint(players, object().position(), -1, [](int) { return true; }); nearest >= 0) {
     target = players[nearest];
@@ -63,10 +64,13 @@ void NetworkEnemy::onContactEnter(SceneObject& other) {
 }
 
 void NetworkEnemy::ApplyEDamage(float damage) {
+  // A report that comes after it has healed in its den would have it wake up beaten.
+  if (!object().active()) return;
   if (isServer) {
     healthAmount -= damage;
-    if (const std::optional<int> coin = coinsForHit(healthAmount, coinsDropped))
+    if (const std::optional<int> coin = coinsForHit(healthAmount, coinsDropped)) {
       identity().call("dropExp", To::All, *coin);
+    }
   }
   start(showEffect(effectHit));
 }

@@ -8,6 +8,8 @@ namespace zul {
 void NetworkEnemy::onCreate() {
   isServer = network().isServer();
   PauseMenu = scene().find<pauseMenu>(kHubName);
+  // A host can send one to a client that is not in the match scene.
+  if (!PauseMenu) object().setActive(false);
 }
 
 void NetworkEnemy::onFirstFrame() {
@@ -59,23 +61,16 @@ Routine NetworkEnemy::checkNewPlayerJoined() {
   if (!staticV().highTide() && same(object().position(), tempPos2)) object().setActive(false);
 }
 
-bool NetworkEnemy::takeTurn(bool& lock) {
-  if (std::exchange(lock, true)) return false;
-  start(unlock(&lock));
-  return true;
-}
-
-Routine NetworkEnemy::unlock(bool* lock) {
-  co_await seconds(2);
-  *lock = false;
-}
-
 void NetworkEnemy::findClosestWaypoint() {
-  if (takeTurn(waitPoint) && staticV().highTide()) route.advance(object(), *eye);
+  if (waitPoint) return;
+  start(WaitPoint());
+  if (staticV().highTide()) route.advance(object(), *eye);
 }
 
 void NetworkEnemy::findClosestWaypointHighTide() {
-  if (takeTurn(waitPointHT) && staticV().highTide()) chooseNearestDen();
+  if (waitPointHT) return;
+  start(WaitPointHT());
+  if (staticV().highTide()) chooseNearestDen();
 }
 
 // The line to a den hits the den's own trigger, unless the predator is already inside it.

@@ -71,11 +71,10 @@ Routine TideControl::OnNetworkLoadedLevel() {
 void TideControl::spawnAny() {
   if (!network().isServer()) return;
   const Template* kind = random().pick(enemy);
-  const int x = random().integer(-maxRange, maxRange);
-  const int y = random().integer(1, 15);
-  const int z = random().integer(-maxRange, maxRange);
+  const Vec3 spawnPoint{random().integer(-maxRange, maxRange), random().integer(1, 15),
+                        random().integer(-maxRange, maxRange)};
   ++currentEnemies;
-  network().create(kind, {Vec3(x, y, z), object().rotation()}, kCreatureGroup);
+  network().create(kind, {spawnPoint, object().rotation()}, kCreatureGroup);
 }
 
 // Only the latest change stays buffered, so a joiner goes through one tide and not through all of them.

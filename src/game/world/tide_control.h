@@ -9,6 +9,7 @@ namespace zul {
 class pauseMenu;
 class SaveAndLoad;
 class Texture;
+struct HelpTopic;
 struct Skin;
 
 // The match's tide and all that hangs on it: the light, the predators and the reward for surviving. It also
@@ -53,8 +54,6 @@ class TideControl : public GameScript {
   void networkAT(const std::string& ntext);
 
  private:
-  struct Topic;
-
   Routine OnNetworkLoadedLevel();
   void setTide(int statusTide);
   void cameraColour();
@@ -65,6 +64,10 @@ class TideControl : public GameScript {
   void PlayerConnected();
   void setupPlayersRPC();
 
+  void drawCoordinates(Gui& gui, Vec3 position) const;
+  // Opens that topic, or closes the panel if it is the open one. True when it opened.
+  bool topicButton(Gui& gui, const HelpTopic& topic);
+  void drawPanel(Gui& gui);
   void showInfo();
   void hideInfo();
   Routine cameraOverview();
@@ -75,6 +78,7 @@ class TideControl : public GameScript {
   // The tides that this peer has seen begin.
   int tempLow = 0;
   int tempHigh = 0;
+  std::string_view infoText;
   bool showingOverview = false;
 };
 

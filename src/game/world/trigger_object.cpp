@@ -69,10 +69,7 @@ void TriggerObject::onContactEnter(SceneObject& other) {
 void TriggerObject::onContactLeave(SceneObject& other) {
   if (other.tag == kPlayerTag) tempOBJ = nullptr;
   if (chestAnimation) chestAnimation->crossFade("ChestClose");
-  if (std::ranges::count(kPartingTags, other.tag) > 0) {
-    isCombineMix = 0;
-    tempOBJCombine = nullptr;
-  }
+  if (std::ranges::count(kPartingTags, other.tag) > 0) forgetPartner();
   chanceCraftPage();
 }
 

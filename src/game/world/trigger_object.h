@@ -78,6 +78,8 @@ class TriggerObject : public GameScript, public ItemState {
   void setFree();
   Routine updateJoiner(PlayerId player);
 
+  void forgetPartner();
+  void leavePairs();
   void combineServer();
   void randomExpDrop();
 

@@ -79,6 +79,7 @@ void TriggerObject::attach(const Handover& handover) {
   SceneObject& self = object();
   const bool wasFree = actionStatus == kFree;
   setCarried(true);
+  leavePairs();
   tempOBJ = handover.carrier;
   self.setParent(handover.carrier.get());
   handover.poseIsLocal ? self.setLocalPose(handover.pose) : self.setPose(handover.pose);

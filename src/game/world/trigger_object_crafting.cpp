@@ -10,6 +10,19 @@ bool TriggerObject::hasPartner() const {
   return liesFree(this) && tempOBJCombine && liesFree(tempOBJCombine->get<TriggerObject>());
 }
 
+void TriggerObject::forgetPartner() {
+  isCombineMix = 0;
+  tempOBJCombine = nullptr;
+}
+
+// Being picked up ends its contacts silently. Its pairs must not come back to life when it is dropped somewhere else.
+void TriggerObject::leavePairs() {
+  forgetPartner();
+  scene().forEachRunning<TriggerObject>([&](TriggerObject& other) {
+    if (other.tempOBJCombine.get() == &object()) other.forgetPartner();
+  });
+}
+
 bool TriggerObject::combine() {
   if (!hasPartner() || !tempOBJ || tempOBJ->name != kLocalPlayerName) return false;
   identity().call("combineServer", To::All);

@@ -36,9 +36,10 @@ void addPortraits(ContactSheet& sheet) {
     const Viewpoint viewpoint = item.bladeTag.empty() ? kFront : Viewpoint{.yaw = 45, .pitch = 40};
     sheet.add(std::string(item.name), facingLight(item.name), viewpoint);
   }
-  for (const char* name : kFoods)
+  for (const char* name : kFoods) {
     sheet.add(
         name, [&](SceneObject& object) { addFoodModel(object, name); }, kFront);
+  }
   sheet.add("Tutorial Page", facingLight("Tutorial Page"), kFront);
   sheet.add(
       "Gold coin", [](SceneObject& object) { addCoinModel(object, true); }, kFront);

@@ -130,8 +130,9 @@ CreatureModel addCreature(SceneObject& parent, int number) {
     mounts[mount]->setLocalScale(Vec3(fitting.size));
   }
   model.anchors = {nullptr};
-  for (int index = 1; index <= kAccessoryModels; ++index)
+  for (int index = 1; index <= kAccessoryModels; ++index) {
     model.anchors.push_back(mounts[static_cast<size_t>(mountOf(index))]);
+  }
   return model;
 }
 

@@ -52,8 +52,9 @@ Shape seahorseModel(const Head& head) {
 Ink seahorsePaint(const Spot& spot, const Coat& coat) {
   if (spot.onFin()) return rayed(spot, coat);
   const Ink hide = coat.back.with(coat.mark, spot.patch == Patch::Body && coat.markings == Dots ? spot.dots(0.1f) : 0);
-  if (spot.patch != Patch::Body)
+  if (spot.patch != Patch::Body) {
     return hide.with(coat.belly, spot.patch == Patch::Lid ? 0 : spot.underside(-0.5f, 0.4f));
+  }
   const float front = ramp(spot.normal.z, 0.5f, 0.6f) * ramp(spot.uv.y, 0.52f, 0.6f);
   const float groove = stripes(spot.uv.y, 0.038f, coat.markings == Stripes ? 0.45f : 0.2f, 0.003f);
   return hide.with(coat.belly, front).with(coat.mark, groove * (coat.markings == Stripes ? 1 - 0.7f * front : 0.4f));
@@ -211,8 +212,9 @@ Shape squidModel(const Head& head) {
 
 Ink squidPaint(const Spot& spot, const Coat& coat) {
   if (spot.onFin()) return coat.back.with(coat.fin, ramp(spot.uv.y, 0.2f, 0.9f));
-  if (spot.patch == Patch::Limb || spot.patch == Patch::Trim)
+  if (spot.patch == Patch::Limb || spot.patch == Patch::Trim) {
     return coat.back.with(coat.fin, ramp(spot.uv.y, 0.4f, 0.85f));
+  }
   const float marks = coat.markings == Stripes ? stripes(spot.at.y, 0.13f, 0.4f) : spot.dots(0.12f, 0.38f);
   const float mantle = spot.patch == Patch::Body ? ramp(spot.at.y, 0.2f, 0.22f) : 0;
   return coat.back.with(coat.belly, 0.5f * (1 - mantle) * ramp(spot.normal.z, -0.5f, 1))

@@ -66,8 +66,9 @@ Ink clownfishPaint(const Spot& spot, const Coat& coat) {
 Shape tunaModel(const Head& head) {
   const Shape body = trunk(head, {{{0, 0, -0.76f}}, {{0, 0, -0.66f}, 0.05f, 0.05f}, {{0, 0, -0.25f}, 0.23f, 0.27f}});
   Shape finlets;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     finlets.add(spike({0, 0.2f - 0.047f * i, -0.35f - 0.08f * i}, {0, 0.12f, -0.08f}, 0.04f, 4));
+  }
   Shape upper{covered(Patch::Tail, blade(0.48f, 0.1f, 0.27f).move({0, 0, -0.7f})),
               covered(Patch::Trim, Shape{blade(0.36f, 0.085f, 0.26f, 0.4f, 4).move({0, 0.22f, -0.2f}), finlets})};
   return Shape{body,

@@ -20,8 +20,9 @@ Shape brim(float radius, const std::function<float(Vec3)>& lift) {
 
 Shape dome(float radius, float height, int sides = 14) {
   Outline profile;
-  for (const float degrees : {0.0f, 25.0f, 50.0f, 72.0f, 90.0f})
+  for (const float degrees : {0.0f, 25.0f, 50.0f, 72.0f, 90.0f}) {
     profile.push_back(onCircle(degrees) * Vec2(radius, height));
+  }
   return lathe(profile, sides);
 }
 

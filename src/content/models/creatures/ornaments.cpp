@@ -144,8 +144,9 @@ Shape divingMask() {
   const auto wrap = [](Vec3 p) { return p + kForward * (1.45f - 0.2f * p.x * p.x); };
   std::vector<Vec3> rim;
   for (const Vec2& point :
-       curve({{0, -0.45f}, {1.1f, -1.15f}, {2.45f, -0.8f}, {2.55f, 0.7f}, {1.4f, 1.25f}, {0, 1.2f}}, 2))
+       curve({{0, -0.45f}, {1.1f, -1.15f}, {2.45f, -0.8f}, {2.55f, 0.7f}, {1.4f, 1.25f}, {0, 1.2f}}, 2)) {
     rim.emplace_back(point, 0);
+  }
   return {
       Shape{tube(rim, 0.26f, 0.26f, 5, 1).paint(kSun).warp(wrap),
             tube({{2.6f, 0, 0.1f}, {2.8f, 0.1f, -1}, {2.2f, 0.1f, -2.4f}}, 0.22f, 0.2f, 4, 1).paint(kNavy)}

@@ -9,8 +9,9 @@ constexpr unsigned kSacking = 0xDDB877;
 
 Shape target() {
   Shape rings;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     rings.add(cylinder(0.3f - 0.1f * i, 0.12f + 0.012f * i, 16).paint(i % 2 ? kFoam : 0xE8342FU));
+  }
   return rings;
 }
 

@@ -52,8 +52,9 @@ Shape pearlProp() {
 Shape ropeProp() {
   constexpr int kPoints = 24;
   std::vector<Vec3> path;
-  for (int i = 0; i < kPoints; ++i)
+  for (int i = 0; i < kPoints; ++i) {
     path.emplace_back(onCircle(-36.0f * i - 10) * (0.2f + 0.029f * i), 0.25f - 0.018f * i);
+  }
   path.emplace_back(-0.85f, -0.62f, -0.2f);
   return hovering(inked(tube(path, 0.125f, 0.125f, 5, 1)).scale(0.92f).turn({-30, 180, 0}).move(kMiddle + kUp * 0.1f));
 }
