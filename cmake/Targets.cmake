@@ -1,5 +1,5 @@
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
-add_compile_options(-pthread)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-pthread -fuse-ld=mold -Wl,--as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/src)

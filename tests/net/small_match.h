@@ -6,11 +6,9 @@
 #include "engine/net/memory_network.h"
 #include "engine/net/messages.h"
 #include "engine/net/network.h"
+#include "support/udp_relay.h"
 
 namespace zul {
-
-// The worst line that the game is meant to be played on.
-inline constexpr NetworkConditions kBadLine{.delay = 0.25, .jitter = 0.1, .loss = 0.25f, .duplication = 0.25f};
 
 // A game with the real level loader and pose scripts, and next to nothing else. Its match scene holds a "Board" and
 // creates one "Creature" per peer. The server may also create a "Holder" with a child "Food", and one object for each

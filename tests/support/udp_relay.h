@@ -6,6 +6,9 @@
 
 namespace zul {
 
+// The worst line that the game is meant to be played on.
+inline constexpr NetworkConditions kBadLine{.delay = 0.25, .jitter = 0.1, .loss = 0.25f, .duplication = 0.25f};
+
 // Seconds on the machine's steady clock.
 double wallTime();
 

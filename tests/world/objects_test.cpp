@@ -106,6 +106,27 @@ TEST_F(ObjectsTest, ALateJoinerSeesMovedAndHeldObjectsAndArmedMines) {
   EXPECT_FALSE(itemOn(late, rope).hideObject->active());
 }
 
+TEST_F(ObjectsTest, ANewcomerLearnsOfWhatIsLetGoBeforeItsCarrierHasAnnouncedIt) {
+  for (const bool kicked : {false, true}) {
+    const SceneObject& rope = spawn(host, "Rope", {0, kFloor, 0});
+    pickUp(guest, rope);
+    placeCreature(guest, {-15, 3, 5});
+
+    world.network.conditions.delay = 0.4;
+    TestGame& late = world.addGame();
+    const size_t guests = host.engine.network().connections().size();
+    startJoining(late, host);
+    ASSERT_TRUE(world.runUntil([&] { return host.engine.network().connections().size() > guests; }));
+    // The host tells a newcomer of the free objects after a second, and the carrier speaks up later still.
+    if (kicked) guest.feed(PadButtonEvent{Button::R1});
+    world.run(1.1);
+    kicked ? host.engine.network().kick(guest.engine.network().ownId()) : guest.feed(PadButtonEvent{Button::B});
+    awaitAnnouncements(world);
+    EXPECT_LT(glm::distance(copyOn(late, rope)->position(), rope.position()), 0.01f);
+    EXPECT_FALSE(itemOn(late, rope).hidden);
+  }
+}
+
 TEST_F(ObjectsTest, AMineArmsAfterItsWarningHurtsOnceAndCanBeTakenAgain) {
   const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
   pickUp(guest, mine);

@@ -180,9 +180,7 @@ void Replication::receive(Origin from, const CreateMessage& create) {
 
 void Replication::remove(Identity& identity, PlayerId from) {
   std::erase_if(buffered, [&](const Buffered& entry) { return std::ranges::count(identity.family_, entry.id) > 0; });
-  // A joiner's scene will have the object again, unless it was created.
-  spread({identity.id_, identity.group, kHost, encode(DestroyMessage{identity.levelPrefix_, identity.id_})}, from,
-         identity.kind_ != Identity::Kind::Created);
+  session_.broadcast(encode(DestroyMessage{identity.levelPrefix_, identity.id_}), from);
   (identity.root_ ? *identity.root_ : identity.object()).destroy();
 }
 
@@ -190,13 +188,14 @@ void Replication::destroy(SceneObject& object) {
   if (!object.lifetime().alive) return;
   const std::vector<Identity*> members = identitiesIn(object);
   if (members.empty() || members.front()->id_ == IdentityId::None) return object.destroy();
+  if (members.front()->kind_ != Identity::Kind::Created) fail(object.name + " was not made by a networked creation");
   if (session_.isServer() || members.front()->isMine()) remove(*members.front(), kNoPlayer);
 }
 
 void Replication::receive(Origin from, const DestroyMessage& destroy) {
   Identity* identity = find(destroy.id, destroy.levelPrefix);
-  // Without its loader a client could never leave the match.
-  if (!identity || identity->kind_ == Identity::Kind::LevelLoader) return;
+  // The scripts of a scene count on each other, and without its loader a client could never leave the match.
+  if (!identity || identity->kind_ != Identity::Kind::Created) return;
   if (from.player == kHost || from.player == identity->owner_) remove(*identity, from.player);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/animation.h"
 #include "game/ingame/joystick.h"
 #include "game/ingame/pause_menu.h"
+#include "game/player/litter.h"
 #include "game/player/network_customisation.h"
 #include "game/player/steering.h"
 #include "game/world/trigger_object.h"
@@ -135,7 +136,7 @@ void NetworkPlayers::checkSurfacing() {
 }
 
 void NetworkPlayers::splashNetwork() {
-  create(splash, object().pose());
+  leaveBehind(identity(), splash);
 }
 
 void NetworkPlayers::onContactEnter(SceneObject& other) {

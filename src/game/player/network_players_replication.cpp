@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "game/ingame/pause_menu.h"
+#include "game/player/litter.h"
 #include "game/player/network_customisation.h"
 #include "game/player/network_players.h"
 #include "game/world/tide_control.h"
@@ -30,7 +31,7 @@ Routine NetworkPlayers::playerDefeatedView(int defeatedNo, int charno, IdentityI
   if (viewid == viewId && (defeatedNo == 0 || defeatedNo == 1)) {
     const bool alive = defeatedNo == 0;
     // A defeat is announced again for every newcomer, but leaves one tombstone.
-    if (!alive && object().tag != kUntagged) create(tombStone, object().pose());
+    if (!alive && object().tag != kUntagged) leaveBehind(identity(), tombStone);
     networkCustomisation->look.character(charno).setActive(alive);
     character->setEnabled(alive);
     object().tag = alive ? kPlayerTag : kUntagged;

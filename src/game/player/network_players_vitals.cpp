@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/screen_element.h"
 #include "game/ingame/pause_menu.h"
+#include "game/player/litter.h"
 #include "game/player/network_customisation.h"
 #include "game/player/network_players.h"
 #include "game/player/save_and_load.h"
@@ -113,7 +114,7 @@ Routine NetworkPlayers::dropExp(int coin) {
 void NetworkPlayers::dropCoins(int set) {
   for (const DroppedCoin& coin : kDroppedCoins) {
     if (coin.set != set) continue;
-    create(coin.gold ? coinG : coinS, {object().position() + Vec3(coin.x, 0, coin.z), object().rotation()});
+    leaveBehind(identity(), coin.gold ? coinG : coinS, {coin.x, 0, coin.z});
   }
 }
 

@@ -72,7 +72,7 @@ void TriggerObject::beginHandover(const Handover& handover) {
 
 Routine TriggerObject::awaitCarrier() {
   co_await seconds(0.5);
-  if (handover_.carrier) attach(handover_);
+  handover_.carrier ? attach(handover_) : release();
 }
 
 void TriggerObject::attach(const Handover& handover) {
@@ -93,7 +93,8 @@ void TriggerObject::attach(const Handover& handover) {
 void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
   const bool cancelsHandover = handoverWait_.running() && handover_.carrier.get() == carrier;
   if (cancelsHandover) handoverWait_.stop();
-  if (actionStatus != kCarried && !cancelsHandover) return;
+  // A peer that missed the pick-up, as a newcomer can, would otherwise keep the object at its old place for good.
+  if (actionStatus != kCarried && !cancelsHandover) return object().setPose(pose);
 
   object().setParent(Parent.get());
   object().setPose(pose);
@@ -109,8 +110,10 @@ void TriggerObject::release() {
   setFree();
   tempOBJ = nullptr;
   ItemState::HideStatus(0);
-  // Each peer saw the carrier at a slightly different place.
-  if (isServer) identity().call("setPosition", To::Others, object().position(), object().rotation());
+  if (!isServer) return;
+  // Each peer saw the carrier at a slightly different place, and a newcomer may not have seen it carry at all.
+  identity().call("setPosition", To::Others, object().position(), object().rotation());
+  showOBJ();
 }
 
 void TriggerObject::setFree() {
