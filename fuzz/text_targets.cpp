@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "fuzz/choices.h"
 #include "fuzz/targets.h"
+#include "game/lobby/news_version.h"
 #include "game/lobby/vcsip.h"
 #include "support/test_world.h"
 
@@ -12,7 +13,7 @@ void fuzzCheckReply(ByteView input) {
   TestGame& game = world.addGame();
   game.state().readTerms = true;
   game.open("-NewsVersion");
-  game.scene().find<VCSIP>("NewsVersion")->applyCheckReply(asText(input));
+  game.scene().find<NewsVersion>("NewsVersion")->vcsip->applyCheckReply(asText(input));
   world.step();
   if (!isValidText(game.state().news) || !std::isfinite(game.state().remoteVersion)) fail("a bad reply was taken in");
   // The game list goes by the addresses in the reply.

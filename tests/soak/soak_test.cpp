@@ -149,6 +149,7 @@ TEST_F(Soak, WheneverPlayPausesAllPeersAgree) {
       disagreements = referee.disagreements(bots);
     } while (!disagreements.empty() && now() < deadline);
     ASSERT_THAT(disagreements, testing::IsEmpty()) << "after " << now() << " s";
+    if (pauses % 10 == 9) std::cout << "All agree after " << now() << " s" << std::endl;
   }
 
   std::cout << pauses << " pauses";
