@@ -103,7 +103,7 @@ class Soak : public testing::Test {
   void upset() {
     std::unique_ptr<Bot>& guest = bots[random_.integer(1, players)];
     if (host().busy() || guest->busy() || !guest->creature()) return;
-    nextUpset_ = now() + random_.real(0, 160) / static_cast<float>(players);
+    nextUpset_ = now() + random_.real(0, 12 + 100 / static_cast<float>(players));
     if (now() - *mapBegan_ > kShortestMap && random_.integer(0, 2) == 0) {
       host().visitMenu({Bot::Tap{"Setup"}, Bot::Tap{"Maps"}, Bot::Tap{std::string(random_.pick(kMapTypes))}});
     } else if (++upsets_ % 3 == 0) {
