@@ -13,8 +13,8 @@ constexpr double kLongestAttack = 7;
 
 // The two metals touch, so that they can be crafted.
 constexpr std::pair<const char*, Vec3> kProps[] = {
-    {"Metal", {2, 0, 0}},    {"Metal", {2, 0, 0.2f}},    {"Mine", {0, 0, 2}},    {"BoomBox", {-2, 0, 0}},
-    {"Chest", {0, 0, -20}},  {"Craft Page", {0, 0, 0}},  {"Trident", {20, 0, 0}}, {"Seaweed", {0, 0, -2}},
+    {"Metal", {2, 0, 0}},    {"Metal", {2, 0, 0.2f}},   {"Mine", {0, 0, 2}},     {"BoomBox", {-2, 0, 0}},
+    {"Chest", {0, 0, -20}},  {"Craft Page", {0, 0, 0}}, {"Trident", {20, 0, 0}}, {"Seaweed", {0, 0, -2}},
     {"Angler", {-20, 0, 0}}, {"Dummy", {0, 0, 20}}};
 constexpr Button kButtons[] = {Button::A, Button::B, Button::X, Button::Y, Button::R1, Button::Left, Button::Menu};
 
@@ -76,7 +76,8 @@ void fuzzHost(ByteView input) {
 
   constexpr IdentityId kCreature{33};
   const auto creature = static_cast<std::uint32_t>(templates.named("Player")->index);
-  transport->send(link, Delivery::Reliable, WireWriter().block(encode(HelloMessage{.catalogue = catalogueSum(templates)})).bytes);
+  transport->send(link, Delivery::Reliable,
+                  WireWriter().block(encode(HelloMessage{.catalogue = catalogueSum(templates)})).bytes);
   stage.world.step();
   transport->send(link, Delivery::Reliable, WireWriter().block(encode(CreateMessage{1, kCreature, creature})).bytes);
   stage.world.step();
@@ -98,7 +99,12 @@ void fuzzClient(ByteView input) {
   constexpr LinkId kGuestsLink = 1;
   Stage stage;
   Choices choices(input);
-  choices.byte() % 4 == 3 ? stage.world.run(0.1 * (choices.byte() % 8)) : enterMatch(stage.guest);
+  if (choices.byte() % 4 == 3) {
+    stage.world.run(0.1 * (choices.byte() % 8));
+  } else {
+    enterMatch(stage.guest);
+    creatureOf(stage.guest).object().setPosition(choices.among(kProps).second);
+  }
   stage.attack(choices, stage.guest, *stage.host.engine.network().socket(), kGuestsLink, creatureOf(stage.host).viewId);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -12,11 +13,14 @@
 namespace zul {
 namespace {
 
-// In seconds of game time. A map lasts long enough for both tides.
+// In seconds of game time.
 constexpr double kSpellOfPlay = 30;
 constexpr double kShortestPause = 3;
 constexpr double kLongestPause = 40;
+// Long enough for both tides.
 constexpr double kShortestMap = 260;
+// For a kind of deed that chance has left out so far.
+constexpr double kLongestOvertime = 480;
 
 int fromEnvironment(const char* name, int otherwise) {
   const char* text = std::getenv(name);
@@ -136,7 +140,8 @@ TEST_F(Soak, WheneverPlayPausesAllPeersAgree) {
   SCOPED_TRACE(replay);
 
   int pauses = 0;
-  for (; now() < minutes * 60; ++pauses) {
+  const auto lacksADeed = [&] { return std::ranges::count(tally.counts, 0) > 0; };
+  for (; now() < minutes * 60 + (lacksADeed() ? kLongestOvertime : 0); ++pauses) {
     playing = true;
     world.run(kSpellOfPlay);
     playing = false;

@@ -33,6 +33,17 @@ TEST_F(ObjectsTest, ADropDuringTheWaitCancelsThePickUp) {
   }
 }
 
+TEST_F(ObjectsTest, AKickDuringTheWaitLeavesTheObjectVisible) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  TriggerObject& taken = itemOn(guest, pearl);
+  taken.identity().call("action", To::All, int{TriggerObject::kPickUp}, creatureOf(guest).viewId, Vec3(), Quat{});
+  taken.hideOBJ();
+  world.run(0.2);
+  host.engine.network().kick(guest.engine.network().ownId());
+  world.run(1);
+  EXPECT_TRUE(pearl.get<TriggerObject>()->hideObject->active());
+}
+
 TEST_F(ObjectsTest, TwoWhoGrabAtOnceLeaveItFreeWhenBothHaveDropped) {
   const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
   world.network.conditions.delay = 0.2;

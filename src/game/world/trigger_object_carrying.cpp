@@ -72,7 +72,11 @@ void TriggerObject::beginHandover(const Handover& handover) {
 
 Routine TriggerObject::awaitCarrier() {
   co_await seconds(0.5);
-  handover_.carrier ? attach(handover_) : release();
+  if (handover_.carrier) {
+    attach(handover_);
+  } else if (actionStatus == kFree) {
+    release();
+  }
 }
 
 void TriggerObject::attach(const Handover& handover) {
