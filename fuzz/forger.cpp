@@ -39,9 +39,9 @@ constexpr std::pair<const char*, std::string_view> kCalls[] = {
 
 constexpr int kIntegers[] = {2, 3, 0, 1, 2, 3, 0, 1, 4, 5, 17, 18, 30, 31, -1, INT_MAX, INT_MIN};
 constexpr float kReals[] = {0, 1, -1, 0.5f, 2, 20, -1.5f, 1e-40f, 511, -512, 1e6f, -1e6f};
-constexpr const char* kTexts[] = {"",        "S",        "L",       "FishBowl",     "Castle",     "aqua",
+constexpr const char* kTexts[] = {"",        "S",        "L",       "FishBowl",      "Castle",    "aqua",
                                   "\n\n\n",  "Grüße 🐟", " high 5", " was defeated", "/allclear", "/ip",
-                                  "/health", "/name 1|", "/mute 1", "/fullmute 1",  "/ban 1",     "/fullban 1",
+                                  "/health", "/name 1|", "/mute 1", "/fullmute 1",   "/ban 1",    "/fullban 1",
                                   "/pings 1"};
 
 }  // namespace

@@ -23,7 +23,7 @@ struct FuzzTarget {
   void (*run)(ByteView input);
 };
 
-inline constexpr FuzzTarget kFuzzTargets[] = {{"host", fuzzHost},      {"client", fuzzClient},
+inline constexpr FuzzTarget kFuzzTargets[] = {{"host", fuzzHost},          {"client", fuzzClient},
                                               {"links", fuzzServiceLinks}, {"web", fuzzWebService},
                                               {"check", fuzzCheckReply},   {"censor", fuzzCensor}};
 

@@ -17,8 +17,9 @@ struct Recorder : AudioOutput {
 class AudioTest : public testing::Test, public BareGame {
  protected:
   AudioSource& source(const Clip& clip, Vec3 position = {}) {
-    return *make("Source", position, [&](SceneObject& object) { object.add<AudioSource>().clip = &clip; })
-                .get<AudioSource>();
+    return *make("Source", position, [&](SceneObject& object) {
+              object.add<AudioSource>().clip = &clip;
+            }).get<AudioSource>();
   }
 
   std::vector<Voice> heard() {

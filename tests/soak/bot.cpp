@@ -149,9 +149,11 @@ void Bot::aimAt(Errand errand, std::vector<Ref<SceneObject>> candidates) {
   const SceneObject& self = last_.creature->object();
   std::erase_if(candidates, [&](const auto& other) { return other.get() == &self || other->isBelow(self); });
   if (candidates.empty()) return;
-  std::ranges::stable_sort(candidates, {}, [&](const auto& other) { return glm::distance(other->position(), self.position()); });
+  std::ranges::stable_sort(candidates, {},
+                           [&](const auto& other) { return glm::distance(other->position(), self.position()); });
   errand_ = errand;
-  goal_ = candidates[random_.integer(0, std::min(static_cast<int>(candidates.size()), errand == Errand::Deliver ? 1 : 3))];
+  goal_ =
+      candidates[random_.integer(0, std::min(static_cast<int>(candidates.size()), errand == Errand::Deliver ? 1 : 3))];
 }
 
 void Bot::chooseErrand(NetworkPlayers& self) {

@@ -26,8 +26,8 @@ enum class Deed {
 };
 
 inline constexpr std::array<std::string_view, 16> kDeedNames = {
-    "joins", "pick-ups", "drops",    "slot switches", "crafts", "meals",      "wounds by weapons", "chat lines",
-    "menus", "deaths",   "respawns", "leaves",        "kicks",  "vanishings", "tides",             "map changes"};
+    "joins",  "pick-ups", "drops",  "slot switches", "crafts",     "meals", "wounds by weapons", "chat lines", "menus",
+    "deaths", "respawns", "leaves", "kicks",         "vanishings", "tides", "map changes"};
 
 struct Tally {
   std::array<int, kDeedNames.size()> counts{};

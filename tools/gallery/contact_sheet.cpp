@@ -57,7 +57,8 @@ void ContactSheet::save() const {
   for (int i = 0; i < count; ++i) {
     const Vec2 corner = glm::ivec2(i % columns_, i / columns_) * pitch + kGap;
     paste(page, cells_[i].picture, corner);
-    write(page, *studio.engine.devices().font, cells_[i].caption, {corner.x, corner.y + size.y, size.x, kCaptionHeight});
+    write(page, *studio.engine.devices().font, cells_[i].caption,
+          {corner.x, corner.y + size.y, size.x, kCaptionHeight});
   }
   saveToGallery(page, name_);
 }

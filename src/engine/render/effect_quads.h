@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/particles.h"
 #include "engine/render/quad_list.h"
-#include "engine/render/camera_view.h"
 
 namespace zul {
 

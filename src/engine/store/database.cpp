@@ -49,7 +49,8 @@ std::vector<Database::Row> Database::run(const char* statement, const Row& value
 
 void Database::expect(int result, int wanted) const {
   if (result == wanted) return;
-  const bool passing = result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
+  const bool passing =
+      result == SQLITE_BUSY || result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_NOMEM;
   throw Error(sqlite3_errmsg(connection_.get()), passing);
 }
 

@@ -21,7 +21,10 @@ void addSeaFloor(SceneObject& stage) {
   });
   const Material floor{.name = "sample floor", .texture = sand, .gloss = 0, .rim = 0};
   addModel(
-      stage.addChild("Floor", {0, -2, 0}), "sample floor", [] { return box({300, 1, 300}).projectUv(6); },
+      stage.addChild("Floor", {0, -2, 0}), "sample floor",
+      [] {
+        return box({300, 1, 300}).projectUv(6);
+      },
       sharedMaterial(assets, floor))
       .castsShadow = false;
 }

@@ -24,7 +24,8 @@ Signal steelDrum(float pitch, float length) {
 }
 
 Signal bass(float pitch, float length) {
-  return tone(pitch, {length, 0.006f, 2.5f, 0.05f}, {{1, 1}, {2, 0.55f, 2}, {3, 0.3f, 5}, {4, 0.15f, 9}, {6, 0.05f, 14}});
+  return tone(pitch, {length, 0.006f, 2.5f, 0.05f},
+              {{1, 1}, {2, 0.55f, 2}, {3, 0.3f, 5}, {4, 0.15f, 9}, {6, 0.05f, 14}});
 }
 
 Signal horn(float pitch, float length) {
@@ -63,7 +64,8 @@ void addBubbles(Track& track, float time, float length, int count, Glide pitch, 
     const float size = random.real(0.7f, 1.4f);
     const float strength = random.real(0.35f, 1);
     const float pan = random.real(-0.4f, 0.4f);
-    track.add(time + length * progress, bubble(std::lerp(pitch.from, pitch.to, progress) * size), level * strength, pan);
+    track.add(time + length * progress, bubble(std::lerp(pitch.from, pitch.to, progress) * size), level * strength,
+              pan);
   }
 }
 
