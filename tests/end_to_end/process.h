@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace zul {
+
+// Another program, which does not outlive this object or this process.
+class Process {
+ public:
+  // `command` may begin with NAME=value words, as in a shell.
+  explicit Process(std::vector<std::string> command);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  bool running();
+  // Waits for the next line of its standard output. Empty once it has ended.
+  std::string readLine() const;
+  // Both wait for its end, and tell whether it reported success.
+  bool finish();
+  bool askToQuit();
+
+ private:
+  pid_t id_ = 0;
+  int output_ = -1;
+  int status_ = 0;
+};
+
+}  // namespace zul
