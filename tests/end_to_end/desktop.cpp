@@ -26,8 +26,10 @@ Desktop::Desktop(std::filesystem::path dataFolder)
   const std::string number = server_.readLine();
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
   display_ = "DISPLAY=:" + number;
+  // Looking in vain for a session bus leaks, and the leak checker would blame the game.
   game_.emplace(std::vector<std::string>{display_, "XDG_DATA_HOME=" + folder_.string(), "ALSOFT_DRIVERS=null",
-                                         "LP_NUM_THREADS=1", ZUL_BUILD_FOLDER "/zul"});
+                                         "DBUS_SESSION_BUS_ADDRESS=disabled:", "LP_NUM_THREADS=1",
+                                         ZUL_BUILD_FOLDER "/zul"});
 
   std::string window;
   while (window.empty()) {
