@@ -69,9 +69,9 @@ void paintTides(TideControl& tide) {
   tide.FishBowl = rgb(0xB4B4B0);
   tide.Tribute = rgb(0xB0B0B0);
   tide.City = rgb(0x98A0A4);
-  tide.Lighthouse = rgb(0xAC9C90);
-  tide.Atlantis = rgb(0xB4FFE0);
-  tide.Graveyard = rgb(0xC87890);
+  tide.Lighthouse = rgb(0xA89C94);
+  tide.Atlantis = rgb(0xF0FFF8);
+  tide.Graveyard = rgb(0xC8B4DC);
   tide.tideLowColorAmb = rgb(0x949C9C);
   tide.tideHighColorAmb = rgb(0x404868);
 }

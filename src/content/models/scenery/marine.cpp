@@ -135,7 +135,7 @@ Shape wreck() {
 
 Theme marineTheme() {
   return {
-      .water = {rgb(0x9CF0F0), rgb(0x22B4DC), rgb(0x1484BC)},
+      .water = waterTint(0x9CF0F0, 0x22B4DC, 0x1484BC),
       .floor = {"marine sand", [](Vec2 uv) { return rippledSand(uv, 0xDDB874U, 0xF8E4ACU); }, 14},
       .grain = kRockGrain,
       .edge = {"reef cliff", reefCliff},

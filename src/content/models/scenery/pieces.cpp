@@ -33,12 +33,11 @@ void dress(SceneObject& object, const Pattern& grain, const Piece& piece) {
   if (piece.equip) piece.equip(object);
 }
 
-// A den is much wider than the predator that passes a patrol point, and is told by lying low.
-bool crowds(const Piece& piece, const Pose& pose, Vec3 point) {
-  const Vec3 local = glm::conjugate(pose.rotation) * (point - pose.position);
-  if (local.y < 3) return glm::length(local) < 11;
+bool crowds(const Piece& piece, const Pose& pose, const Clearing& clearing) {
+  const Vec3 local = glm::conjugate(pose.rotation) * (clearing.centre - pose.position);
+  if (glm::length(local) < clearing.radius + 2) return true;
   return std::ranges::any_of(piece.solids, [&](const Collider::Shape& solid) {
-    return glm::length(glm::max(glm::abs(local - solid.centre) - solid.size / 2.0f, 0.0f)) < 2.5f;
+    return glm::length(glm::max(glm::abs(local - solid.centre) - solid.size / 2.0f, 0.0f)) < clearing.radius;
   });
 }
 
@@ -84,7 +83,7 @@ void addRim(SceneObject& parent, const Theme& theme, float bound) {
   }
 }
 
-void addLandmarks(SceneObject& parent, const Theme& theme, float bound, const std::vector<Vec3>& keptClear) {
+void addLandmarks(SceneObject& parent, const Theme& theme, float bound, const std::vector<Clearing>& clearings) {
   // Not the game's generator, which differs from peer to peer.
   Random random(7);
   size_t turn = 0;
@@ -99,7 +98,7 @@ void addLandmarks(SceneObject& parent, const Theme& theme, float bound, const st
     for (size_t tries = 0; tries < theme.landmarks.size(); ++tries) {
       const Piece& piece = theme.landmarks[turn++ % theme.landmarks.size()];
       if (keptOpen && !piece.solids.empty()) continue;
-      if (std::ranges::any_of(keptClear, [&](Vec3 point) { return crowds(piece, pose, point); })) continue;
+      if (std::ranges::any_of(clearings, [&](const Clearing& room) { return crowds(piece, pose, room); })) continue;
       addPiece(parent, theme, piece, pose);
       break;
     }

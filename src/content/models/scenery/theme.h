@@ -15,6 +15,11 @@ inline constexpr float kWaterDepth = kSurfaceHeight - kFloorHeight;
 // The length of one stretch of a map's edge, and the side of the plot that each landmark gets.
 inline constexpr float kPlot = 25;
 
+// Even at high tide the water is light enough to show silhouettes.
+inline WaterTint waterTint(unsigned above, unsigned level, unsigned below) {
+  return {rgb(above), rgb(level), rgb(below), rgb(0x141C38)};
+}
+
 // A texture that repeats every `size` units.
 struct Pattern {
   const char* name;
