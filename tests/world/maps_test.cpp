@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics.h"
 #include "support/match.h"
 
 namespace zul {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/shaders.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
