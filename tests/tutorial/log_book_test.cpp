@@ -42,10 +42,10 @@ TEST_F(Tutorial, ThePageThatWasPickedUpShowsInTheLogBook) {
 
 TEST_F(Tutorial, TheLogBooksButtonFlashesAndAnswersWhileDark) {
   const Vec2 icon = game.control("log")->rect.centre();
-  world.run(2.8);
+  world.run(2.1);
   for (const bool lit : {true, false, true, false}) {
+    world.run(0.7);
     EXPECT_EQ(game.control("log") != nullptr, lit);
-    if (lit || game.engine.clock().now < 4) world.run(0.6);
   }
   game.tap(icon);
   EXPECT_FALSE(state.showGUI);

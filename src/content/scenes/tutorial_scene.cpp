@@ -61,9 +61,10 @@ void addIngredient(SceneObject& props, const char* name, float x, float z, const
   item.combinedOBJ1 = props.engine().templates().named(result);
 }
 
+// To one side, where the sword does not hide it.
 void addPiranha(SceneObject& props) {
-  SceneObject& object = props.addChild("Piranha", {0, 0.2f, 0.5f});
-  object.setLocalRotation(turnAbout(kUp, 125));
+  SceneObject& object = props.addChild("Piranha", {2.2f, 0.2f, 0});
+  object.setLocalRotation(turnAbout(kUp, 250));
   // Nothing solid, so that the coins under it can be reached.
   object.add<Collider>(Collider::sphere(1.4f), Collider::Kind::Trigger);
   auto& enemy = object.add<TutorialEnemy>();

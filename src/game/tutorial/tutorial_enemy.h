@@ -15,6 +15,7 @@ class TutorialEnemy : public GameScript, public EnemyBody {
 
  private:
   void ApplyEDamage(float damage);
+  void dropExp();
 
   int coinsDropped = 0;
 };

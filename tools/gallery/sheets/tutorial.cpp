@@ -58,10 +58,11 @@ void photographSteps(ContactSheet& sheet) {
   next("sword");
   goTo(*scene.find(TutorialTriggerObject::kSwordName), 1);
   press(Key{'e'});
-  goTo(*scene.find("task6"), 3);
+  goTo(*scene.find("task6"), 2);
+  scene.find(kLocalPlayerName)->lookAt(scene.find("Piranha")->position());
   shoot("a hit", 0.2);
   shoot("its coin", 2);
-  goTo(*scene.find("Piranha"), 0);
+  goTo(*scene.findAllTagged(kSilverCoinTag).at(0), 0);
   next("coins", 3);
 }
 
