@@ -49,7 +49,7 @@ void ContactSheet::add(std::string caption, Image picture) {
 }
 
 void ContactSheet::save() const {
-  const Vec2 size = studio.engine.devices().screenSize;
+  const Vec2 size = cellSize();
   const glm::ivec2 pitch = glm::ivec2(size) + glm::ivec2(kGap, kCaptionHeight);
   const int count = static_cast<int>(cells_.size());
   const int rows = (count + columns_ - 1) / columns_;

@@ -18,6 +18,7 @@ class ContactSheet {
   // Any picture of the cell's size, such as `studio.shoot()`.
   void add(std::string caption, Image picture);
   void save() const;
+  glm::ivec2 cellSize() const { return studio.engine.devices().screenSize; }
 
   Studio studio;
 

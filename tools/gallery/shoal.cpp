@@ -1,63 +1,64 @@
 #include "gallery/shoal.h"
 
-#include "content/content.h"
-#include "content/templates/level_loader.h"
-#include "engine/net/network.h"
+#include "game/ingame/chat.h"
+#include "game/player/appearance.h"
 
 namespace zul {
 namespace {
 
-constexpr Address kHostAddress{0x0a0000fe, 25005};
+struct Member {
+  const char* name;
+  Appearance look;
+  int rank;
+  int colour;
+  Vec3 position;
+  float heading;
+};
 
-Devices plugIn(MemoryNetwork& network, bool hosts) {
-  return {.sockets = hosts ? network.addMachine(kHostAddress.ip) : network.addMachine()};
-}
-
-void enrol(Engine& engine, const char* name, int creature, bool hosts) {
-  installContent(engine, {});
-  StaticV& state = engine.shared<StaticV>();
-  state.name = name;
-  state.character = state.accessory = state.rank = creature;
-  state.colour = creature % 12;
-  state.MapType = "Marine";
-  state.MapSize = state.MapObjects = "S";
-  state.playOffline = true;
-  engine.scene().create(*engine.templates().named(kLevelLoaderTemplate));
-  if (hosts) {
-    engine.network().startServer(3, kHostAddress.port);
-  } else {
-    engine.network().connect(kHostAddress);
-  }
-}
+constexpr auto kMembers = std::to_array<Member>({
+    {"Pip", {2, 1, 1, 1, 2}, 7, 0, {0, 1, 0}, 0},
+    {"Bruno", {6, 1, 2, 2, 6}, 12, 1, {-3.2f, 1.4f, 1.6f}, 125},
+    {"Shelly", {5, 1, 3, 3, 5}, 5, 9, {3.2f, 1.2f, 1.8f}, 230},
+    {"Inky", {16, 1, 4, 4, 16}, 16, 8, {-1.9f, 2.1f, 4.6f}, 160},
+    {"Coral", {9, 2, 5, 5, 11}, 3, 0, {2, 2.3f, 5}, 215},
+});
 
 }  // namespace
 
-Shoal::Shoal(glm::ivec2 screen, Seat seat) : viewer(screen, plugIn(network, seat == Seat::Host)) {
-  // The host must be listening before the first guest calls.
-  if (seat == Seat::Host) enrol(viewer.engine, "Nemi", 2, true);
-  for (const auto& [name, creature] : {std::pair{"Bruno", 6}, {"Shelly", 5}, {"Inky", 16}}) {
-    const bool hosts = seat == Seat::Guest && others.empty();
-    enrol(others.emplace_back(plugIn(network, hosts)), name, creature, hosts);
-  }
-  if (seat == Seat::Guest) enrol(viewer.engine, "Nemi", 2, false);
-  run(8);
-  place(viewer.engine, {0, 1, 0}, 0);
-  place(others[0], {-4, 1, 4}, 120);
-  place(others[1], {4, 0, 6}, 220);
-  place(others[2], {-6, 1, 18}, 180);
-  run(3);
+void dress(TestGame& game, size_t member) {
+  const Member& chosen = kMembers.at(member);
+  StaticV& state = game.state();
+  state.name = chosen.name;
+  state.character = chosen.look.character;
+  state.skin = chosen.look.skin;
+  state.trailColour = chosen.look.trailcolour;
+  state.trailStyle = chosen.look.trailstyle;
+  state.accessory = chosen.look.accessory;
+  state.rank = chosen.rank;
+  state.colour = chosen.colour;
 }
 
-void Shoal::place(Engine& engine, Vec3 position, float heading) {
-  hub(engine).target->setPose({position, turnAbout(kUp, heading)});
+void gatherShoal(TestGame& game, Seat seat, const MatchSettings& settings) {
+  TestWorld& world = game.world;
+  while (world.games.size() < kMembers.size()) world.addGame();
+  for (size_t i = 0; i < kMembers.size(); ++i) dress(*world.games[i], i);
+
+  TestGame& host = seat == Seat::Host ? game : *world.games[1];
+  startHosting(host, settings);
+  enterMatch(host);
+  for (const auto& guest : world.games) {
+    if (guest.get() == &host) continue;
+    startJoining(*guest, host);
+    enterMatch(*guest);
+  }
+  awaitAnnouncements(world);
+  for (size_t i = 0; i < kMembers.size(); ++i) placeCreature(*world.games[i], kMembers[i].position, kMembers[i].heading);
 }
 
-void Shoal::run(double seconds, bool drawn) {
-  for (long frames = std::lround(seconds / OffscreenGame::kFrame); frames > 0; --frames) {
-    network.advance(OffscreenGame::kFrame);
-    viewer.run(OffscreenGame::kFrame, drawn && frames % 6 == 0);
-    for (Engine& other : others) other.frame(OffscreenGame::kFrame);
-  }
+void say(TestGame& speaker, const char* line) {
+  Chat& chat = *hubOf(speaker).chat;
+  chat.inputField = line;
+  chat.submit();
 }
 
 }  // namespace zul

@@ -1,27 +1,15 @@
 #pragma once
 
-#include <deque>
-
-#include "engine/net/memory_network.h"
-#include "engine/platform/offscreen.h"
-#include "game/ingame/pause_menu.h"
+#include "support/match.h"
 
 namespace zul {
 
-// A match of four, close together, seen by one of them.
-class Shoal {
- public:
-  enum class Seat { Host, Guest };
+enum class Seat { Host, Guest };
 
-  explicit Shoal(glm::ivec2 screen, Seat seat = Seat::Host);
-
-  static pauseMenu& hub(Engine& engine) { return *engine.scene().find<pauseMenu>(kHubName); }
-  static void place(Engine& engine, Vec3 position, float heading);
-  void run(double seconds, bool drawn = false);
-
-  MemoryNetwork network;
-  std::deque<Engine> others;
-  OffscreenGame viewer;
-};
+// Puts the game in a match with four others, all dressed and close together. They follow it in the world's games.
+void gatherShoal(TestGame& game, Seat seat = Seat::Host, const MatchSettings& settings = {});
+// Gives the game the name and look of one of the shoal's five.
+void dress(TestGame& game, size_t member);
+void say(TestGame& speaker, const char* line);
 
 }  // namespace zul

@@ -1,25 +1,21 @@
-#include "content/content.h"
-#include "engine/core/text.h"
-#include "engine/input/input.h"
-#include "gallery/contact_sheet.h"
+#include "gallery/screens/tours.h"
 #include "game/tutorial/tutorial_players.h"
 #include "game/tutorial/tutorial_trigger_object.h"
 
 namespace zul {
-namespace {
 
-// Goes through the tutorial at a keyboard, jumping from prop to prop.
-void photographSteps(ContactSheet& sheet) {
-  Studio& studio = sheet.studio;
-  Scene& scene = studio.engine.scene();
-  studio.engine.loadScene("-Tutorial");
+// At a keyboard, jumping from prop to prop.
+void tourTutorial(ContactSheet& sheet) {
+  Viewer viewer(sheet.cellSize());
+  Scene& scene = viewer.game.scene();
+  viewer.game.open("-Tutorial");
   const auto press = [&](Key key) {
-    for (const bool down : {true, false}) studio.engine.input().feed(KeyEvent{key, down});
-    studio.run(0.4);
+    for (const bool down : {true, false}) viewer.game.feed(KeyEvent{key, down});
+    viewer.world.run(0.4);
   };
   const auto shoot = [&](const char* caption, double wait) {
-    studio.run(wait);
-    sheet.add(caption, studio.shoot());
+    viewer.world.run(wait);
+    sheet.add(std::string("tutorial: ") + caption, viewer.shoot());
   };
   const auto next = [&](const char* caption, double wait = 2) {
     press(Key::Enter);
@@ -27,13 +23,13 @@ void photographSteps(ContactSheet& sheet) {
   };
   const auto goTo = [&](const SceneObject& prop, float shortBy) {
     scene.find(kLocalPlayerName)->setPosition(prop.position() * Vec3(1, 0, 1) - prop.forward() * shortBy);
-    studio.run(0.1);
+    viewer.world.run(0.1);
   };
 
   press(Key::Enter);
   shoot("swimming", 4);
   next("meters", 1);
-  studio.run(4);
+  viewer.world.run(4);
   next("eating");
   goTo(*scene.find("Seaweed"), 1.5f);
   press(Key{'f'});
@@ -66,19 +62,4 @@ void photographSteps(ContactSheet& sheet) {
   next("coins", 3);
 }
 
-}  // namespace
-
-namespace sheets {
-
-// The tutorial's steps at 3:2, 16:9 and 20:9.
-void tutorial() {
-  for (const int width : {600, 711, 889}) {
-    ContactSheet sheet("tutorial_" + toText(width), 3, {width, 400});
-    installContent(sheet.studio.engine, {});
-    photographSteps(sheet);
-    sheet.save();
-  }
-}
-
-}  // namespace sheets
 }  // namespace zul
