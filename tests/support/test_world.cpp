@@ -5,6 +5,8 @@
 
 #include "content/content.h"
 #include "engine/core/text.h"
+#include "game/ingame/chat.h"
+#include "game/ingame/pause_menu.h"
 
 namespace zul {
 namespace {
@@ -15,6 +17,22 @@ constexpr double kSettlingTime = 0.35;
 Devices loggingTo(std::vector<std::string>& lines, Devices devices) {
   devices.log = [&lines](std::string_view line) { lines.emplace_back(line); };
   return devices;
+}
+
+// A chat line's style is the colour that its sender named, which can be anything.
+bool isChatColour(Engine& engine, const std::string& style) {
+  const auto* hub = engine.scene().find<pauseMenu>(kHubName);
+  return hub && std::ranges::any_of(hub->chat->entries, [&](const ChatEntry& entry) {
+    return style == entry.colour || style == entry.colour + "Right";
+  });
+}
+
+// A player would only see a plain control in its place, so no test is left to overlook it.
+void rejectUnknownStyles(Engine& engine) {
+  for (const DrawnControl& control : engine.gui().drawn()) {
+    if (control.styleFound || isChatColour(engine, control.style)) continue;
+    throw std::runtime_error("the skin in " + engine.sceneName() + " has no style \"" + control.style + '"');
+  }
 }
 
 }  // namespace
@@ -91,7 +109,10 @@ void TestWorld::removeGame(const TestGame& game) {
 void TestWorld::step() {
   network.advance(frameTime);
   if (beforeFrame) beforeFrame();
-  for (const auto& game : games) game->engine.frame(frameTime);
+  for (const auto& game : games) {
+    game->engine.frame(frameTime);
+    rejectUnknownStyles(game->engine);
+  }
 }
 
 void TestWorld::run(double seconds) {

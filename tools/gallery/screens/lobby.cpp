@@ -64,7 +64,7 @@ void tourLobby(ContactSheet& sheet) {
     game.open("-Scores");
   };
   tour(sheet, viewer,
-       {{"news", opening(viewer, "-NewsVersion"), {}, 2},
+       {{"news", opening(viewer, "-NewsVersion"), {}, 6},
         {"list help", opening(viewer, "-List"), {}, 1.2},
         {"game list", {}, {A, Down}, 1},
         {"wizard: connection", {}, {R1}, 1},

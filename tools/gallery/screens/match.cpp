@@ -27,7 +27,7 @@ void tourHud(ContactSheet& sheet, Viewer& viewer) {
   };
   tour(sheet, viewer,
        {{"HUD, with a pearl in reach", chatter},
-        {"carrying it", {}, {A}},
+        {"carrying it", {}, {A}, 1},
         {"chat", startReply, {Left}},
         {"tide help", {}, {B, R2}},
         {"energy help", {}, {L2}},

@@ -3,6 +3,11 @@
 
 namespace zul {
 
+void tourFirstScreens(ContactSheet& sheet) {
+  Viewer viewer(sheet.cellSize());
+  tour(sheet, viewer, {{"gate", opening(viewer, kGateScene)}, {"loading", opening(viewer, "-Startup"), {}, 0}});
+}
+
 void tourMenus(ContactSheet& sheet) {
   using enum Button;
   Viewer viewer(sheet.cellSize(), {.contactAddress = "contact@example.org"});
@@ -16,9 +21,7 @@ void tourMenus(ContactSheet& sheet) {
     viewer.film(1.5);
   };
   tour(sheet, viewer,
-       {{"gate", opening(viewer, kGateScene)},
-        {"loading", opening(viewer, "-Startup"), {}, 0},
-        {"a new player's menu", opening(viewer, "-Menu"), {Right}, 1},
+       {{"a new player's menu", opening(viewer, "-Menu"), {Right}, 1},
         {"character", opening(viewer, "-Create"), {Right, Right}, 1},
         {"skin", {}, {A, Right}, 1},
         {"accessory", {}, {A}, 4},

@@ -20,6 +20,7 @@ void tour(ContactSheet& sheet, Viewer& viewer, std::initializer_list<Page> pages
 std::function<void()> opening(Viewer& viewer, const char* scene);
 
 // Each adds every page of its part of the game, in the size of the sheet's cells.
+void tourFirstScreens(ContactSheet& sheet);
 void tourMenus(ContactSheet& sheet);
 void tourTutorial(ContactSheet& sheet);
 void tourLobby(ContactSheet& sheet);

@@ -7,7 +7,7 @@ void screens() {
   constexpr int kHeight = 360;
   for (const auto& [name, width] : {std::pair{"screens", 640}, {"screens_3x2", 540}, {"screens_20x9", 800}}) {
     ContactSheet sheet(name, 6, {width, kHeight});
-    for (const auto addPages : {tourMenus, tourTutorial, tourLobby, tourMatch}) addPages(sheet);
+    for (const auto addPages : {tourFirstScreens, tourMenus, tourTutorial, tourLobby, tourMatch}) addPages(sheet);
     sheet.save();
   }
 }

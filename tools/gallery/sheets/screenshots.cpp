@@ -2,7 +2,6 @@
 #include "gallery/contact_sheet.h"
 #include "gallery/shoal.h"
 #include "gallery/viewer.h"
-#include "game/player/save_and_load.h"
 #include "game/world/tide_control.h"
 
 namespace zul {
@@ -23,14 +22,10 @@ void shootMenus() {
   viewer.world.run(1);
   save(viewer, "create");
 
-  game.open("-Menu");
   dress(game, 0);
-  game.state().perk = kWhale;
+  game.state().perk = kCrab;
   game.state().tutorial = 1;
   game.state().quality = kHighQuality;
-  game.scene().forEachScript([](Script& script) {
-    if (auto* store = dynamic_cast<SaveAndLoad*>(&script)) store->save();
-  });
   game.open("-Menu");
   viewer.world.run(2);
   viewer.film(1.5);
@@ -43,21 +38,18 @@ void shootMatch() {
   game.state().quality = kHighQuality;
   game.state().shadows = 1;
   gatherShoal(game, Seat::Host, {.objects = "M"});
-  viewer.world.run(8);
-  say(*viewer.world.games[2], "let's build a fort before the tide comes in");
-  say(*viewer.world.games[1], "i'll fetch the wood!");
-  viewer.world.run(1);
+  viewer.world.run(9);
   save(viewer, "reef");
 
   game.state().pagesFound = StaticV::pagesMax;
-  for (const Button button : {Button::Menu, Button::Up, Button::R1, Button::R1}) game.press(button);
+  for (const Button button : {Button::Menu, Button::Down, Button::Down, Button::R1, Button::R1}) game.press(button);
   save(viewer, "log_book");
   game.press(Button::Menu);
 
   hubOf(game).tideControl->identity().call("setTide", To::All, kHighTide);
   viewer.world.run(3);
-  spawn(game, "Angler", {1.5f, 2, 9}, 200);
-  for (int i = 0; i < 4; ++i) { save(viewer, "high_tide" + std::to_string(i)); viewer.world.run(0.25); }
+  spawn(game, "Angler", {-0.3f, 0.6f, 6.5f}, 175);
+  for (int i = 0; i < 4; ++i) { save(viewer, "high_tide" + std::to_string(i)); viewer.world.run(0.12); }
 }
 
 }  // namespace
