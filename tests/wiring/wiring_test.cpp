@@ -3,6 +3,7 @@
 #include "content/scenes/first_screens.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/screen_element.h"
+#include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -59,6 +60,11 @@ void add(Checks& checks, const char* name, void (*check)(Inspection&, T&)) {
   };
 }
 
+// Accessory 0 is none.
+std::span<const Template* const> wearable(const std::vector<const Template*>& accessories) {
+  return std::span(accessories).subspan(accessories.empty() ? 0 : 1);
+}
+
 void needBook(Inspection& inspection, const RecipeBook& book) {
   ZUL_NEEDS(book.skin, book.skinL, book.skinR, book.audioBack, book.pictures, book.spreads, book.drawings);
 }
@@ -75,15 +81,15 @@ void needChoices(Inspection& inspection, std::initializer_list<Choices> pages) {
 }
 
 // What a scene or a template owes each script. Left out are the fields that scripts fill in as they run, and those that
-// may stay empty: `combinedOBJ` of an item that crafts nothing, `newsVersion` away from the news screen, and the
-// `nameText` and `cameraObj` of the menu's nameless fish.
+// may stay empty: a plain white mesh's material, the clip of a source that is handed its sounds, `combinedOBJ` of an
+// item that crafts nothing, `newsVersion` away from the news, and `nameText` and `cameraObj` of the menu's fish.
 Checks allChecks() {
   Checks checks;
   add<ScreenPicture>(checks, "ScreenPicture", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.picture); });
-  add<MeshRenderer>(checks, "MeshRenderer", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.materials); });
+  add<MeshRenderer>(checks, "MeshRenderer", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.mesh); for (const Material* material : it.materials) { if (material) ZUL_NEEDS(material); } });
   add<Particles>(checks, "Particles", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.style.material); });
   add<AudioSource>(checks, "AudioSource", [](Inspection& inspection, auto& it) { if (it.clip || it.playsAtOnce) ZUL_NEEDS(it.clip); });
-  add<pauseMenu>(checks, "pauseMenu", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.playerPrefab, it.moveJoystick, it.rotateJoystick, it.symbolEnergyBar, it.hurtImage, it.compass, it.skin, it.skinChat, it.caustics, it.lightObj, it.cameraObj, it.logObj, it.buttonSound, it.buttonSoundBack, it.tideControl, it.save, it.randomSN, it.chat, it.enemyParent, it.accessoriesArray, it.completeddefault, it.completedcastle, it.completed8bittribute, it.loadingBook, it.waypointArray, it.waypointArrayHighTide); for (const MapOfSize& sea : it.maps) ZUL_NEEDS(sea.map, sea.floorObj, sea.fishBowl, sea.mat, sea.surfaceM); });
+  add<pauseMenu>(checks, "pauseMenu", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.playerPrefab, it.moveJoystick, it.rotateJoystick, it.symbolEnergyBar, it.hurtImage, it.compass, it.skin, it.skinChat, it.caustics, it.lightObj, it.cameraObj, it.logObj, it.buttonSound, it.buttonSoundBack, it.tideControl, it.save, it.randomSN, it.chat, it.enemyParent, wearable(it.accessoriesArray), it.completeddefault, it.completedcastle, it.completed8bittribute, it.loadingBook); for (const MapOfSize& sea : it.maps) ZUL_NEEDS(sea.map, sea.floorObj, sea.fishBowl, sea.mat, sea.surfaceM); });
   add<Chat>(checks, "Chat", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.PauseMenu, it.save, it.censor, it.chatWindow, it.fps, it.sendSound, it.receivedSound, it.skinChat);  });
   add<TouchControls>(checks, "TouchControls", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.sticks);  });
   add<WaitActivateObject>(checks, "WaitActivateObject", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.touchGUI);  });
@@ -94,8 +100,8 @@ Checks allChecks() {
   add<NetworkHostGame>(checks, "NetworkHostGame", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.gameListOBJ, it.networkLevelLoad, it.buttonSound, it.buttonSoundBack, it.buttonSoundAlt, it.mapTypeOBJ, it.mapSizeObjectsOBJ, it.enemiesPlayersOBJ, it.skin);  });
   add<NetworkMasterServer>(checks, "NetworkMasterServer", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.hostGameOBJ, it.scroll, it.scrollSetup, it.networkLevelLoad, it.buttonSound, it.buttonSoundBack, it.buttonSoundAlt, it.skin);  });
   add<PGL>(checks, "PGL", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.skinH, it.buttonSound, it.buttonSoundBack);  });
-  add<OfflineCustomisation>(checks, "OfflineCustomisation", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.accessoriesArray, it.look.modelParent, it.look.trail, it.look.trailM, it.look.textMesh);  });
-  add<Customisation>(checks, "Customisation", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.save, it.censor, it.buttonSound, it.buttonSoundBack, it.buttonSoundAlt, it.groups, it.fishtrail, it.accessoriesArray, it.accessoryModel.modelParent, it.trailModel.modelParent, it.trailModel.trail, it.trailModel.trailM, it.nameModel.modelParent); for (const CreatureLook& look : it.skinModels) ZUL_NEEDS(look.modelParent); needChoices(inspection, {it.sArray, it.kArray, it.tArray, it.nArray, it.pArray}); });
+  add<OfflineCustomisation>(checks, "OfflineCustomisation", [](Inspection& inspection, auto& it) { ZUL_NEEDS(wearable(it.accessoriesArray), it.look.modelParent, it.look.trail, it.look.trailM, it.look.textMesh);  });
+  add<Customisation>(checks, "Customisation", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.save, it.censor, it.buttonSound, it.buttonSoundBack, it.buttonSoundAlt, it.groups, it.fishtrail, wearable(it.accessoriesArray), it.accessoryModel.modelParent, it.trailModel.modelParent, it.trailModel.trail, it.trailModel.trailM, it.nameModel.modelParent); for (const CreatureLook& look : it.skinModels) ZUL_NEEDS(look.modelParent); needChoices(inspection, {it.sArray, it.kArray, it.tArray, it.nArray, it.pArray}); });
   add<menuButtons>(checks, "menuButtons", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.save, it.censor, it.buttonSound, it.buttonSoundAlt, it.yesFish, it.aiFish); needChoices(inspection, {it.sArray}); });
   add<Bonus>(checks, "Bonus", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.buttonSound, it.buttonSoundAlt, it.buttonSoundBack, it.bonusOBJ); needChoices(inspection, {it.sArray}); });
   add<loadingDummy>(checks, "loadingDummy", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.skin, it.parent, it.buttonSoundBack);  });

@@ -72,7 +72,7 @@ std::vector<std::pair<int, Style>> numberedStyles(Assets& assets) {
   return {
       {0, onPicture(assets, "icons/close_button", 1, lightText("close_button", 34))},
       {10, lightText("leftBlank", 12, {0, 0}, align::kLeft)},
-      {22, lightText("textPEV", 16)},
+      {22, lightText("textPEV", 16, {6, 2})},
       {23, lightText("textWEH", 15, {6, 0}, align::kTopLeft)},
       {24, coloured(lightText("textPEVs", 12), kSun)},
       {25, lightText("textPEVs2", 8)},
