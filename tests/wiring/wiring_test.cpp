@@ -139,11 +139,16 @@ TEST(Wiring, EverySceneAndTemplateGivesItsScriptsWhatTheyAskFor) {
     world.removeGame(game);
   }
 
-  TestGame& host = world.addGame();
-  startHosting(host);
-  ASSERT_TRUE(world.runUntil([&] { return host.scene().find(kHubName) != nullptr; }));
-  inspection.walk(host.scene());
-  enterMatch(host);
+  for (const std::string_view map : kMapTypes) {
+    SCOPED_TRACE(map);
+    TestGame& game = world.addGame();
+    startHosting(game, {.type = std::string(map)});
+    ASSERT_TRUE(world.runUntil([&] { return game.scene().find(kLocalPlayerName) != nullptr; }));
+    inspection.walk(game.scene());
+    world.removeGame(game);
+  }
+
+  TestGame& host = hostMatch(world);
   for (const Template& recipe : host.engine.templates().all()) {
     SCOPED_TRACE(recipe.name);
     const Pose pose{{20, 3, 20}, {}};
