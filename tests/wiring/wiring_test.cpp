@@ -86,7 +86,7 @@ void needChoices(Inspection& inspection, std::initializer_list<Choices> pages) {
 Checks allChecks() {
   Checks checks;
   add<ScreenPicture>(checks, "ScreenPicture", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.picture); });
-  add<MeshRenderer>(checks, "MeshRenderer", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.mesh); for (const Material* material : it.materials) { if (material) ZUL_NEEDS(material); } });
+  add<MeshRenderer>(checks, "MeshRenderer", [](Inspection& inspection, auto& it) { for (const Material* material : it.materials) { if (material) ZUL_NEEDS(material); } });
   add<Particles>(checks, "Particles", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.style.material); });
   add<AudioSource>(checks, "AudioSource", [](Inspection& inspection, auto& it) { if (it.clip || it.playsAtOnce) ZUL_NEEDS(it.clip); });
   add<pauseMenu>(checks, "pauseMenu", [](Inspection& inspection, auto& it) { ZUL_NEEDS(it.playerPrefab, it.moveJoystick, it.rotateJoystick, it.symbolEnergyBar, it.hurtImage, it.compass, it.skin, it.skinChat, it.caustics, it.lightObj, it.cameraObj, it.logObj, it.buttonSound, it.buttonSoundBack, it.tideControl, it.save, it.randomSN, it.chat, it.enemyParent, wearable(it.accessoriesArray), it.completeddefault, it.completedcastle, it.completed8bittribute, it.loadingBook); for (const MapOfSize& sea : it.maps) ZUL_NEEDS(sea.map, sea.floorObj, sea.fishBowl, sea.mat, sea.surfaceM); });

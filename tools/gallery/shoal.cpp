@@ -38,13 +38,13 @@ void dress(TestGame& game, size_t member) {
   state.colour = chosen.colour;
 }
 
-void gatherShoal(TestGame& game, Seat seat, const MatchSettings& settings) {
+void gatherShoal(TestGame& game, Seat seat) {
   TestWorld& world = game.world;
   while (world.games.size() < kMembers.size()) world.addGame();
   for (size_t i = 0; i < kMembers.size(); ++i) dress(*world.games[i], i);
 
   TestGame& host = seat == Seat::Host ? game : *world.games[1];
-  startHosting(host, settings);
+  startHosting(host);
   enterMatch(host);
   for (const auto& guest : world.games) {
     if (guest.get() == &host) continue;

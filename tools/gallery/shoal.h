@@ -7,7 +7,7 @@ namespace zul {
 enum class Seat { Host, Guest };
 
 // Puts the game in a match with four others, all dressed and close together. They follow it in the world's games.
-void gatherShoal(TestGame& game, Seat seat = Seat::Host, const MatchSettings& settings = {});
+void gatherShoal(TestGame& game, Seat seat = Seat::Host);
 // Gives the game the name and look of one of the shoal's five.
 void dress(TestGame& game, size_t member);
 void say(TestGame& speaker, const char* line);

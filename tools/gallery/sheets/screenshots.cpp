@@ -37,7 +37,10 @@ void shootMatch() {
   TestGame& game = viewer.game;
   game.state().quality = kHighQuality;
   game.state().shadows = 1;
-  gatherShoal(game, Seat::Host, {.objects = "M"});
+  gatherShoal(game);
+  clearSea(game);
+  spawn(game, "Chest", {0.2f, -1.5f, 7.5f}, 190);
+  spawn(game, "Pearl", {6, -1.5f, 4.5f}, 220);
   viewer.world.run(9);
   save(viewer, "reef");
 
@@ -48,8 +51,10 @@ void shootMatch() {
 
   hubOf(game).tideControl->identity().call("setTide", To::All, kHighTide);
   viewer.world.run(3);
-  spawn(game, "Angler", {-0.3f, 0.6f, 6.5f}, 175);
-  for (int i = 0; i < 4; ++i) { save(viewer, "high_tide" + std::to_string(i)); viewer.world.run(0.12); }
+  placeCreature(*viewer.world.games[2], {-3.6f, 0, -1.2f}, 250);
+  placeCreature(*viewer.world.games[4], {-5.5f, 0.2f, 4}, 250);
+  spawn(game, "Angler", {2.9f, 0.4f, 2.6f}, 215);
+  save(viewer, "high_tide");
 }
 
 }  // namespace
