@@ -5,8 +5,6 @@
 
 #include "content/content.h"
 #include "engine/core/text.h"
-#include "game/ingame/chat.h"
-#include "game/ingame/pause_menu.h"
 
 namespace zul {
 namespace {
@@ -19,18 +17,19 @@ Devices loggingTo(std::vector<std::string>& lines, Devices devices) {
   return devices;
 }
 
-// A chat line's style is the colour that its sender named, which can be anything.
-bool isChatColour(Engine& engine, const std::string& style) {
-  const auto* hub = engine.scene().find<pauseMenu>(kHubName);
-  return hub && std::ranges::any_of(hub->chat->entries, [&](const ChatEntry& entry) {
-    return style == entry.colour || style == entry.colour + "Right";
-  });
+// A chat line's style is the colour that its sender named, which can be anything. The lines are the labels of the
+// match's one window, and follow it in the list.
+bool isChatLine(Engine& engine, const DrawnControl& control) {
+  const std::vector<DrawnControl>& drawn = engine.gui().drawn();
+  const DrawnControl* before = &control;
+  while (before != drawn.data() && before->kind == ControlKind::Label) --before;
+  return before != &control && before->kind == ControlKind::Window;
 }
 
 // A player would only see a plain control in its place, so no test is left to overlook it.
 void rejectUnknownStyles(Engine& engine) {
   for (const DrawnControl& control : engine.gui().drawn()) {
-    if (control.styleFound || isChatColour(engine, control.style)) continue;
+    if (control.styleFound || isChatLine(engine, control)) continue;
     throw std::runtime_error("the skin in " + engine.sceneName() + " has no style \"" + control.style + '"');
   }
 }

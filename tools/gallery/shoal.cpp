@@ -2,6 +2,7 @@
 
 #include "game/ingame/chat.h"
 #include "game/player/appearance.h"
+#include "game/world/tide_control.h"
 
 namespace zul {
 namespace {
@@ -52,7 +53,12 @@ void gatherShoal(TestGame& game, Seat seat) {
     enterMatch(*guest);
   }
   awaitAnnouncements(world);
-  for (size_t i = 0; i < kMembers.size(); ++i) placeCreature(*world.games[i], kMembers[i].position, kMembers[i].heading);
+  for (size_t i = 0; i < kMembers.size(); ++i)
+    placeCreature(*world.games[i], kMembers[i].position, kMembers[i].heading);
+}
+
+void raiseTide(TestGame& host) {
+  hubOf(host).tideControl->identity().call("setTide", To::All, kHighTide);
 }
 
 void say(TestGame& speaker, const char* line) {

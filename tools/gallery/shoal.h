@@ -11,5 +11,6 @@ void gatherShoal(TestGame& game, Seat seat = Seat::Host);
 // Gives the game the name and look of one of the shoal's five.
 void dress(TestGame& game, size_t member);
 void say(TestGame& speaker, const char* line);
+void raiseTide(TestGame& host);
 
 }  // namespace zul

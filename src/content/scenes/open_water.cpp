@@ -88,7 +88,7 @@ SceneObject& addFloor(SceneObject& sea, float bound, const Material* material) {
 Material* addSurface(SceneObject& sea, float bound) {
   Assets& assets = sea.engine().assets();
   const Texture* waves = paintedTexture(assets, "waves", 256, [](Vec2 uv) {
-    return Ink(0x8FEAF4U, 0.3f + 0.2f * tilingNoise(uv, 3, 1)).with(Ink(kFoam, 0.9f), lightNet(uv, 0, 6));
+    return Ink(0x8FEAF4U, 0.2f + 0.15f * tilingNoise(uv, 3, 1)).with(Ink(kFoam, 0.55f), lightNet(uv, 0, 6));
   });
   Material* material = sharedMaterial(assets, {.name = "surface " + toText(bound),
                                                .texture = waves,

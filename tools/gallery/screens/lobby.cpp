@@ -13,6 +13,7 @@ namespace {
 constexpr Ip kServicesIp = 0x0a000101;
 constexpr const char* kServices = "10.0.1.1";
 constexpr std::string_view kWebHost = "http://10.0.1.1";
+constexpr const char* kForm = "game=zul&deviceModel=Desktop&name=Bubbles&uniqueID=gallery";
 constexpr std::array kNames = {"Bubbles", "Captain Kelp", "Finn",  "WWWWWWWWWWWWW", "Coral",
                                "Shelly",  "Sharkbait",    "Pearl", "Inky",          "Wavy Davy"};
 
@@ -38,7 +39,7 @@ HttpReply serve(const HttpRequest& request) {
   const Announcement announcement;
   Records records(":memory:");
   const std::string path = request.url.substr(kWebHost.size(), request.url.find('?') - kWebHost.size());
-  return {.body = WebService(announcement, records).handle("GET", path, "").body};
+  return {.body = WebService(announcement, records).handle("POST", path, kForm).body};
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void tourLobby(ContactSheet& sheet) {
     game.open("-Scores");
   };
   tour(sheet, viewer,
-       {{"news", opening(viewer, "-NewsVersion"), {}, 6},
+       {{"passed check", [&] { viewer.world.run(3); }, {A}, 1},
         {"list help", opening(viewer, "-List"), {}, 1.2},
         {"game list", {}, {A, Down}, 1},
         {"wizard: connection", {}, {R1}, 1},

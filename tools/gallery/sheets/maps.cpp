@@ -1,67 +1,38 @@
-#include <chrono>
-#include <cstdlib>
-#include <iostream>
-#include "content/content.h"
-#include "content/templates/level_loader.h"
 #include "engine/core/text.h"
-#include "engine/input/input.h"
-#include "engine/net/memory_network.h"
-#include "engine/net/network.h"
 #include "gallery/contact_sheet.h"
-#include "game/ingame/pause_menu.h"
-#include "game/player/network_players.h"
-#include "game/world/tide_control.h"
+#include "gallery/shoal.h"
+#include "gallery/viewer.h"
 
 namespace zul {
 namespace {
 
-const glm::ivec2 kScreen{640, 360};
-
 // A match on one map, with its host as the photographer.
 class Visit {
  public:
-  Visit(ContactSheet& sheet, std::string_view type, std::string_view size)
-      : sheet_(sheet), title_(std::string(type) + " " + std::string(size)), game_(kScreen, plugIn()) {
-    Engine& engine = game_.engine;
-    installContent(engine, {});
-    StaticV& state = engine.shared<StaticV>();
-    state.MapType = type;
-    state.MapSize = size;
-    state.MapObjects = "M";
-    state.character = 2;
-    state.playOffline = true;
-    engine.scene().create(*engine.templates().named(kLevelLoaderTemplate));
-    engine.network().startServer(1, 25005);
-    game_.run(8);
+  Visit(ContactSheet& sheet, std::string_view type, const std::string& size)
+      : sheet_(sheet), title_(std::string(type) + " " + size), viewer_(sheet.cellSize()) {
+    dress(viewer_.game, 0);
+    startHosting(viewer_.game, {.type = std::string(type), .size = size, .objects = "M"});
+    enterMatch(viewer_.game);
+    viewer_.world.run(6);
   }
 
   void shoot(const std::string& caption, Vec3 position, float heading) {
-    game_.engine.shared<StaticV>().healthAmount = 100;
-    hub().target->setPose({position, turnAbout(kUp, heading)});
-    game_.run(2);
-    const auto t0 = std::clock();
-    Image picture = game_.shoot();
-    if (caption.empty()) std::cout << title_ << " first ms " << (std::clock() - t0) / 1000 << "\n";
-    const FrameStats stats = game_.window->stats();
+    viewer_.game.state().healthAmount = 100;
+    placeCreature(viewer_.game, position, heading);
+    viewer_.world.run(1.5);
+    Image picture = viewer_.shoot();
+    const FrameStats stats = viewer_.window->stats();
     sheet_.add(title_ + caption + " (" + toText(stats.drawCalls) + " calls, " + toText(stats.triangles) + ")",
                std::move(picture));
   }
 
-  void raiseTide() { hub().tideControl->identity().call("setTide", To::All, kHighTide); }
+  TestGame& game() { return viewer_.game; }
 
  private:
-  Devices plugIn() {
-    Devices devices;
-    devices.sockets = network_.addMachine();
-    return devices;
-  }
-
-  pauseMenu& hub() { return *game_.engine.scene().find<pauseMenu>(kHubName); }
-
   ContactSheet& sheet_;
   std::string title_;
-  MemoryNetwork network_;
-  OffscreenGame game_;
+  Viewer viewer_;
 };
 
 }  // namespace
@@ -69,12 +40,12 @@ class Visit {
 namespace sheets {
 
 void maps() {
-  ContactSheet sheet("maps", 4, kScreen);
+  ContactSheet sheet("maps", 4, {640, 360});
   for (const std::string_view type : kMapTypes) {
     Visit small(sheet, type, "S");
     small.shoot("", {-3, 1, -8}, 25);
     small.shoot(", the edge", {3, 3, 40}, 12);
-    small.raiseTide();
+    raiseTide(small.game());
     small.shoot(", high tide", {2, 1, 5}, 215);
     Visit(sheet, type, "L").shoot("", {100, 5, -70}, 60);
   }

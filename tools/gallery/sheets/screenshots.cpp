@@ -2,7 +2,6 @@
 #include "gallery/contact_sheet.h"
 #include "gallery/shoal.h"
 #include "gallery/viewer.h"
-#include "game/world/tide_control.h"
 
 namespace zul {
 namespace {
@@ -39,8 +38,8 @@ void shootMatch() {
   game.state().shadows = 1;
   gatherShoal(game);
   clearSea(game);
-  spawn(game, "Chest", {0.2f, -1.5f, 7.5f}, 190);
-  spawn(game, "Pearl", {6, -1.5f, 4.5f}, 220);
+  spawn(game, "Chest", {0.2f, -1.5f, 8.5f}, 10);
+  spawn(game, "Pearl", {6.5f, -1.5f, 2.5f}, 40);
   viewer.world.run(9);
   save(viewer, "reef");
 
@@ -49,10 +48,10 @@ void shootMatch() {
   save(viewer, "log_book");
   game.press(Button::Menu);
 
-  hubOf(game).tideControl->identity().call("setTide", To::All, kHighTide);
+  raiseTide(game);
   viewer.world.run(3);
-  placeCreature(*viewer.world.games[2], {-3.6f, 0, -1.2f}, 250);
-  placeCreature(*viewer.world.games[4], {-5.5f, 0.2f, 4}, 250);
+  // Those on the right have fled.
+  for (const int fled : {2, 4}) placeCreature(*viewer.world.games[fled], {fled, 0, -20});
   spawn(game, "Angler", {2.9f, 0.4f, 2.6f}, 215);
   save(viewer, "high_tide");
 }
