@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "support/build_folder.h"
@@ -31,11 +33,12 @@ Desktop::Desktop(std::filesystem::path dataFolder)
                                          "DBUS_SESSION_BUS_ADDRESS=disabled:", "LP_NUM_THREADS=1",
                                          ZUL_BUILD_FOLDER "/zul"});
 
-  std::string window;
-  while (window.empty()) {
-    if (!game_->running()) throw std::runtime_error("zul ended before it had a window");
-    window = xdotool({"sleep", "0.1", "search", "--onlyvisible", "--name", "^Zul$"});
+  // Until it has drawn something the game may still size its window itself.
+  while (screenshot().at(kWidth / 2, kHeight / 2) == rgb(0)) {
+    if (!game_->running()) throw std::runtime_error("zul ended before it showed anything");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  const std::string window = xdotool({"search", "--onlyvisible", "--name", "^Zul$"});
   // What a window manager would do.
   xdotool({"windowsize", window, std::to_string(kWidth), std::to_string(kHeight), "windowmove", window, "0", "0",
            "windowfocus", window});

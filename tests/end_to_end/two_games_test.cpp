@@ -79,13 +79,14 @@ float shareOf(const Desktop& desktop, unsigned colour, const Rect& area) {
   return alike / (area.width * area.height);
 }
 
-// Its dark chart reaches down to where the screens before it have sand.
+// Its dark chart reaches down to where the screens before it have sand, and it has buttons beside that.
 bool showsGameList(const Desktop& desktop) {
-  return shareOf(desktop, 0x123656, {20, 270, 200, 35}) > 0.9f;
+  return shareOf(desktop, 0x123656, {20, 270, 200, 35}) > 0.9f && shareOf(desktop, 0x1883C4, {382, 78, 20, 30}) > 0.5f;
 }
 
+// Its panel is much like the list's chart, but it has a red close button.
 bool showsChat(const Desktop& desktop) {
-  return shareOf(desktop, 0x124C7A, {60, 180, 300, 80}) > 0.9f;
+  return shareOf(desktop, 0x124C7A, {60, 180, 300, 80}) > 0.9f && shareOf(desktop, 0xFF5E6C, {445, 10, 30, 35}) > 0.05f;
 }
 
 // What players say begins at the chat window's left edge, which notices do not.

@@ -56,6 +56,8 @@ void NetworkMasterServer::helpPage(Gui& gui) {
     if (firstOpen) start(autoFilter());
   }
   gui.label(rectW(15, 15, 450, 270), kHelp, "textPEV");
+  // The whole page is the button, which nothing else gives away.
+  gui.label(rectIcon(448, 258, 28), "", "buttonRight");
 }
 
 void NetworkMasterServer::listPage(Gui& gui) {
