@@ -1,8 +1,10 @@
 #include <SDL_audio.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "content/sounds/synth/recipes.h"
 #include "support/build_folder.h"
