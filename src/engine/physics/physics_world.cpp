@@ -31,7 +31,14 @@ PhysicsWorld::PhysicsWorld()
     : configuration_(smallPools()),
       dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-  world_.setForceUpdateAllAabbs(false);
+  // Pairs are only of use to rigid bodies, so they are looked for in their step and not after every move.
+  broadphase_.m_deferedcollide = true;
+}
+
+void PhysicsWorld::Dynamics::updateAabbs() {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  }
 }
 
 void PhysicsWorld::add(Collider& collider) {

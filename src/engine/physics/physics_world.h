@@ -24,6 +24,13 @@ class PhysicsWorld {
   void step();
 
  private:
+  // Spares each step two walks over every collider of the map, when only a few coins are falling.
+  struct Dynamics : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void saveKinematicState(btScalar /*timeStep*/) override {}
+    void updateAabbs() override;
+  };
   struct ContactChange {
     SceneObject* trigger;
     SceneObject* other;
@@ -49,7 +56,7 @@ class PhysicsWorld {
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  Dynamics world_;
 
   std::uint64_t nextSerial_ = 0;
   std::vector<PhysicsBody*> stalePoses_;
