@@ -41,7 +41,8 @@ class ShownHost {
   double playFullMatch() {
     require(game.world.runUntil([&] { return creaturesShown(game) == kFullMatchPlayers; }, 60), "all get in");
     fillSea(game);
-    game.world.run(3);
+    if (hubOf(game).loadingBook) game.press(Button::A);
+    game.world.run(7);
     requireFullMatch(game);
     return residentMemory(getpid());
   }

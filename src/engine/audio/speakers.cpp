@@ -24,23 +24,36 @@ constexpr float kEndMargin = 0.12f;
 // The mixer glides to a new gain within this time. Stopping a source any sooner would click.
 constexpr std::chrono::milliseconds kFadeTime(150);
 
+// A clip is only in memory while it plays: reading one is quick, and all of them together are large.
+struct Samples {
+  Samples() { alGenBuffers(1, &buffer); }
+  Samples(const Samples&) = delete;
+  Samples& operator=(const Samples&) = delete;
+  ~Samples() { alDeleteBuffers(1, &buffer); }
+
+  ALuint buffer = 0;
+};
+
 // One of OpenAL's sources: free, playing a voice, or fading out the last one.
 struct Channel {
   ALuint source = 0;
   std::uint64_t voice = 0;
+  std::shared_ptr<Samples> samples;
   bool nearlyDone = false;
   std::optional<SystemClock::time_point> fadeEnd;
 };
 
 class Speakers : public AudioOutput {
  public:
-  explicit Speakers(fs::path clipFolder) : opener_([this, folder = std::move(clipFolder)] { open(folder); }) {}
+  explicit Speakers(fs::path clipFolder) : clipFolder_(std::move(clipFolder)), opener_([this] { open(); }) {}
 
   ~Speakers() override {
     opener_.join();
     if (ready_) {
-      for (Channel& channel : channels_) alDeleteSources(1, &channel.source);
-      for (auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+      for (Channel& channel : channels_) {
+        alDeleteSources(1, &channel.source);
+        channel.samples.reset();
+      }
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(context_);
     }
@@ -64,36 +77,39 @@ class Speakers : public AudioOutput {
   }
 
  private:
-  void open(const fs::path& clipFolder) {
+  void open() {
     device_ = alcOpenDevice(nullptr);
     context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
     if (!context_) return;
     alcMakeContextCurrent(context_);
     alDistanceModel(AL_NONE);
     for (Channel& channel : channels_) alGenSources(1, &channel.source);
-    std::error_code noFolder;
-    for (const auto& entry : fs::directory_iterator(clipFolder, noFolder)) load(entry.path());
     ready_ = true;
   }
 
-  void load(const fs::path& file) {
+  // Null when the file is missing.
+  std::shared_ptr<Samples> samplesOf(const std::string& clipName) {
+    std::weak_ptr<Samples>& known = playing_[clipName];
+    if (std::shared_ptr<Samples> samples = known.lock()) return samples;
     SDL_AudioSpec format;
-    Uint8* samples = nullptr;
+    Uint8* bytes = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &samples, &size)) return;
-    ALuint& buffer = buffers_[file.stem()];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+    if (!SDL_LoadWAV((clipFolder_ / (clipName + ".wav")).c_str(), &format, &bytes, &size)) return nullptr;
+    auto samples = std::make_shared<Samples>();
+    alBufferData(samples->buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes,
                  static_cast<ALsizei>(size), format.freq);
-    SDL_FreeWAV(samples);
+    SDL_FreeWAV(bytes);
+    known = samples;
+    return samples;
   }
 
   void start(const Voice& voice) {
-    const auto buffer = buffers_.find(voice.clip->name);
     const auto channel = std::ranges::find_if(channels_, [](const Channel& one) { return !one.voice && !one.fadeEnd; });
-    if (buffer == buffers_.end() || channel == channels_.end()) return;
+    if (channel == channels_.end()) return;
+    channel->samples = samplesOf(voice.clip->name);
+    if (!channel->samples) return;
     channel->voice = voice.id;
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer->second));
+    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(channel->samples->buffer));
     alSourcei(channel->source, AL_LOOPING, voice.loops);
     alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
     follow(*channel, voice);
@@ -117,13 +133,17 @@ class Speakers : public AudioOutput {
     } else if (channel.fadeEnd && SystemClock::now() >= *channel.fadeEnd) {
       channel.fadeEnd.reset();
       alSourceStop(channel.source);
+      alSourcei(channel.source, AL_BUFFER, 0);
+      channel.samples.reset();
     }
   }
+
+  const fs::path clipFolder_;
+  std::map<std::string, std::weak_ptr<Samples>> playing_;
 
   // Until `ready_`, these belong to the opening thread.
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  std::map<std::string, ALuint> buffers_;
   std::array<Channel, 2 * kMostVoices> channels_;
 
   std::atomic<bool> ready_ = false;

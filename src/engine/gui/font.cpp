@@ -41,7 +41,8 @@ Font::Font(const std::string& path) : face_(std::make_unique<Face>()) {
       FT_Stroker_New(face_->library, &face_->stroker)) {
     throw std::runtime_error("cannot read the font " + path);
   }
-  atlas_.pixels.resize(size_t{GlyphAtlas::kSide} * GlyphAtlas::kSide);
+  // Memory that is only reserved costs nothing, and most of the rows are never used.
+  atlas_.pixels.reserve(size_t{GlyphAtlas::kSide} * GlyphAtlas::kSide);
 }
 
 Font::~Font() = default;
@@ -96,12 +97,13 @@ Rect Font::store(const std::uint8_t* coverage, int width, int height, int pitch)
     full_ = true;
     return {};
   }
+  atlas_.usedRows = std::max(atlas_.usedRows, cursor_.y + height + kGap);
+  atlas_.pixels.resize(size_t{GlyphAtlas::kSide} * atlas_.usedRows);
   for (std::ptrdiff_t row = 0; row < height; ++row) {
     std::copy_n(coverage + row * pitch, width, &atlas_.pixels[(cursor_.y + row) * GlyphAtlas::kSide + cursor_.x]);
   }
   const Vec4 uv = Vec4(cursor_, width, height) / static_cast<float>(GlyphAtlas::kSide);
   cursor_.x += width + kGap;
-  atlas_.usedRows = std::max(atlas_.usedRows, cursor_.y + height + kGap);
   ++atlas_.version;
   return {uv.x, uv.y, uv.z, uv.w};
 }
@@ -112,7 +114,7 @@ bool Font::makeRoom() {
   glyphs_.clear();
   advances_.clear();
   cursor_ = {0, 0};
-  std::ranges::fill(atlas_.pixels, 0);
+  atlas_.pixels.clear();
   atlas_.usedRows = 0;
   ++atlas_.version;
   return true;

@@ -6,6 +6,7 @@ namespace zul {
 namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE;
+constexpr int kLargePicturePixels = 512 * 512;
 
 void multiplyAlphaIn(Image& image) {
   std::uint8_t* const end = image.bytes.data() + image.bytes.size();
@@ -46,10 +47,14 @@ GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
 void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality) {
   if (!texture) texture = &white_;
   Entry& entry = entries_[texture];
-  entry.fromFile = !texture->pictureName().empty();
+  entry.drawn = true;
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, entry.name);
-  if (std::exchange(entry.revision, texture->revision()) != texture->revision()) upload(*texture);
+  if (std::exchange(entry.revision, texture->revision()) != texture->revision()) {
+    const bool fromFile = !texture->pictureName().empty();
+    entry.scenery = fromFile || texture->sampling().repeats;
+    entry.large = upload(*texture) >= kLargePicturePixels && fromFile;
+  }
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
 }
 
@@ -69,22 +74,29 @@ void GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
                   atlas.pixels.data());
 }
 
-void GpuTextures::forgetPictures() {
-  std::erase_if(entries_, [](const auto& each) { return each.second.fromFile; });
+void GpuTextures::forgetScenery() {
+  std::erase_if(entries_, [](const auto& each) { return each.second.scenery; });
 }
 
-void GpuTextures::upload(const Texture& texture) const {
+bool GpuTextures::forgetIdlePictures() {
+  const size_t idle = std::erase_if(entries_, [](const auto& each) { return each.second.large && !each.second.drawn; });
+  for (auto& [texture, entry] : entries_) entry.drawn = false;
+  return idle > 0;
+}
+
+int GpuTextures::upload(const Texture& texture) const {
   std::optional<Image> image = texture.pixels(assetFolder_);
   if (!image) {
     if (!texture.pictureName().empty()) log_("The picture " + texture.pictureName() + " is missing");
     image.emplace(1, 1);
   }
   multiplyAlphaIn(*image);
+  const int pixels = image->width * image->height;
   // A software renderer would have to compile a shader to make the reduced copies, which delays the first frame.
   for (int level = 0;; ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->bytes.data());
-    if (!texture.sampling().shrinks || image->width * image->height == 1) break;
+    if (!texture.sampling().shrinks || image->width * image->height == 1) return pixels;
     halve(*image);
   }
 }

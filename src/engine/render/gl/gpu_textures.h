@@ -20,18 +20,23 @@ class GpuTextures {
   // Null is plain white; a texture without pixels is transparent.
   void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality);
   void bindGlyphs(const GlyphAtlas& atlas);
-  // Frees the pictures from files. Those still in use are soon read again.
-  void forgetPictures();
+  // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.
+  void forgetScenery();
+  // Frees the large pictures that have not been drawn since the last call. False when there were none.
+  bool forgetIdlePictures();
 
  private:
   struct Entry {
     GlTexture name;
     std::optional<unsigned> revision;
     const QualityLevel* filteredFor = nullptr;
-    bool fromFile = false;
+    bool scenery = false;
+    bool large = false;
+    bool drawn = false;
   };
 
-  void upload(const Texture& texture) const;
+  // Returns the number of pixels.
+  int upload(const Texture& texture) const;
   void setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const;
 
   std::filesystem::path assetFolder_;

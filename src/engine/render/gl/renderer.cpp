@@ -1,5 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
+#include <malloc.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.h"
@@ -7,6 +9,9 @@
 
 namespace zul {
 namespace {
+
+// Seconds between two looks for pictures that are no longer shown.
+constexpr double kSweepInterval = 3;
 
 void clear(const DrawArea& area) {
   area.bind();
@@ -24,10 +29,9 @@ Renderer::Renderer(const std::filesystem::path& assetFolder, GpuTextures::Log lo
 FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
   resources_.stats = {};
   resources_.font = engine.devices().font.get();
-  if (sceneName_ != engine.sceneName()) resources_.textures.forgetPictures();
-  sceneName_ = engine.sceneName();
-  const Camera* camera = nullptr;
-  engine.scene().forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
+  Camera* camera = nullptr;
+  engine.scene().forEachRunning<Camera>([&](Camera& running) { camera = &running; });
+  freeUnused(engine, camera);
 
   clear(screen);
   if (camera) {
@@ -37,6 +41,21 @@ FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
   }
   drawFlat(engine, engine.gui().drawList().overlay, screen.size);
   return resources_.stats;
+}
+
+void Renderer::freeUnused(const Engine& engine, Camera* camera) {
+  // A change of map keeps the scene's name, but not its camera.
+  const bool newScene = sceneName_ != engine.sceneName() || (camera && !camera_);
+  sceneName_ = engine.sceneName();
+  if (camera) camera_ = *camera;
+  if (newScene) {
+    resources_.textures.forgetScenery();
+    scenePass_.forgetMeshes();
+  }
+  if (engine.clock().realNow < nextSweep_) return;
+  nextSweep_ = engine.clock().realNow + kSweepInterval;
+  // The heap would otherwise keep the holes that large pictures leave, for good.
+  if (resources_.textures.forgetIdlePictures()) malloc_trim(0);
 }
 
 void Renderer::drawScene(Engine& engine, const Camera& camera, const DrawArea& screen) {

@@ -13,6 +13,7 @@ class Renderer {
   FrameStats draw(Engine& engine, const DrawArea& screen);
 
  private:
+  void freeUnused(const Engine& engine, Camera* camera);
   void drawScene(Engine& engine, const Camera& camera, const DrawArea& screen);
   void drawFlat(Engine& engine, const std::vector<Quad>& quads, Vec2 screenSize);
 
@@ -22,6 +23,8 @@ class Renderer {
   QuadPass flatPass_;
   QuadList flatQuads_;
   std::string sceneName_;
+  Ref<Camera> camera_;
+  double nextSweep_ = 0;
 };
 
 }  // namespace zul

@@ -20,6 +20,8 @@ class ScenePass {
 
   // `target` has a cleared depth buffer. Over a backdrop, the camera's background is left out.
   void draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop);
+  // Those still in use are soon built again.
+  void forgetMeshes() { meshes_.clear(); }
 
  private:
   void queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting);
