@@ -42,7 +42,8 @@ class ShownHost {
     require(game.world.runUntil([&] { return creaturesShown(game) == kFullMatchPlayers; }, 60), "all get in");
     fillSea(game);
     if (hubOf(game).loadingBook) game.press(Button::A);
-    game.world.run(7);
+    meetEverybody();
+    game.world.run(4);
     requireFullMatch(game);
     return residentMemory(getpid());
   }
@@ -57,6 +58,16 @@ class ShownHost {
   }
 
  private:
+  // A skin is only painted once it comes into view, so chance meetings would pass for growth.
+  void meetEverybody() {
+    for (const char* tag : {kPlayerTag, kEnemyTag}) {
+      for (const Ref<SceneObject>& creature : game.scene().findAllTagged(tag)) {
+        if (creature) creatureOf(game).object().setPosition(creature->position() + 2.0f * kUp);
+        game.world.run(0.1);
+      }
+    }
+  }
+
   ShownGame shown_;
   Pace pace_;
 

@@ -54,8 +54,10 @@ void Renderer::freeUnused(const Engine& engine, Camera* camera) {
   }
   if (engine.clock().realNow < nextSweep_) return;
   nextSweep_ = engine.clock().realNow + kSweepInterval;
-  // The heap would otherwise keep the holes that large pictures leave, for good.
-  if (resources_.textures.forgetIdlePictures()) malloc_trim(0);
+  if (!resources_.textures.forgetIdlePictures()) return;
+  glReleaseShaderCompiler();
+  // The heap would otherwise keep the holes that these leave, for good.
+  malloc_trim(0);
 }
 
 void Renderer::drawScene(Engine& engine, const Camera& camera, const DrawArea& screen) {

@@ -27,6 +27,13 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
   throw std::runtime_error("the graphics driver refused a shader: " + std::string(reason.data()));
 }
 
+// A linked program no longer needs them, and they take more memory than it does.
+void detachShaders(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 Shaders::~Shaders() {
@@ -48,6 +55,7 @@ GLuint Shaders::build(const ShaderVariant& variant) const {
   attach(program, GL_VERTEX_SHADER, head + read(variant.vertex));
   attach(program, GL_FRAGMENT_SHADER, head + read(variant.fragment));
   glLinkProgram(program);
+  detachShaders(program);
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) throw std::runtime_error("the graphics driver could not link " + std::string(variant.fragment));
