@@ -1,8 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
-#include <malloc.h>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <malloc.h>
 
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
