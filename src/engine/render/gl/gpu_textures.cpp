@@ -52,6 +52,7 @@ void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLe
   glBindTexture(GL_TEXTURE_2D, entry.name);
   if (std::exchange(entry.revision, texture->revision()) != texture->revision()) {
     const bool fromFile = !texture->pictureName().empty();
+    anyNew_ = true;
     entry.scenery = fromFile || texture->sampling().repeats;
     entry.large = upload(*texture) >= kLargePicturePixels && fromFile;
   }
@@ -81,7 +82,7 @@ void GpuTextures::forgetScenery() {
 bool GpuTextures::forgetIdlePictures() {
   const size_t idle = std::erase_if(entries_, [](const auto& each) { return each.second.large && !each.second.drawn; });
   for (auto& [texture, entry] : entries_) entry.drawn = false;
-  return idle > 0;
+  return std::exchange(anyNew_, false) || idle > 0;
 }
 
 int GpuTextures::upload(const Texture& texture) const {

@@ -22,7 +22,7 @@ class GpuTextures {
   void bindGlyphs(const GlyphAtlas& atlas);
   // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.
   void forgetScenery();
-  // Frees the large pictures that have not been drawn since the last call. False when there were none.
+  // Frees the large pictures that have not been drawn since the last call. False when no texture came or went.
   bool forgetIdlePictures();
 
  private:
@@ -44,6 +44,7 @@ class GpuTextures {
   Texture white_;
   Entry glyphs_;
   bool hasAnisotropy_;
+  bool anyNew_ = false;
   std::unordered_map<const Texture*, Entry> entries_;
 };
 

@@ -55,7 +55,7 @@ void Renderer::freeUnused(const Engine& engine, Camera* camera) {
   nextSweep_ = engine.clock().realNow + kSweepInterval;
   if (!resources_.textures.forgetIdlePictures()) return;
   glReleaseShaderCompiler();
-  // The heap would otherwise keep the holes that these leave, for good.
+  // The heap would otherwise keep the holes that making and freeing them leaves, for good.
   malloc_trim(0);
 }
 
