@@ -67,8 +67,12 @@ Shape ruin() {
 
 // A golden fish that leaps from a column.
 Shape statue() {
-  const Shape body = loft({{{0, 0.2f, -0.9f}, 0.15f}, {{0, 1.1f, -1}, 0.4f}, {{0, 2.2f, -0.3f}, 0.7f, 0.9f},
-                           {{0, 2.7f, 0.9f}, 0.6f, 0.75f}, {{0, 2.6f, 1.8f}, 0}}, 8, 2);
+  const Shape body = loft({{{0, 0.2f, -0.9f}, 0.15f},
+                           {{0, 1.1f, -1}, 0.4f},
+                           {{0, 2.2f, -0.3f}, 0.7f, 0.9f},
+                           {{0, 2.7f, 0.9f}, 0.6f, 0.75f},
+                           {{0, 2.6f, 1.8f}, 0}},
+                          8, 2);
   const Shape tail = pillow({{0, 0.5f}, {-1.2f, -0.4f}, {0, -0.2f}, {1.2f, -0.4f}}, 0.3f, 1).move({0, 0.1f, -0.9f});
   const Shape crest = pillow({{-1, -0.5f}, {0.9f, 0}, {-0.6f, 1}}, 0.2f, 1).turnY(-90).move({0, 3.1f, -0.4f});
   const Vec3 top(0, 5.3f, 0.6f);
@@ -90,10 +94,10 @@ Shape terrace() {
 }
 
 Shape temple() {
-  return withGlow({column(6).move({-7.5f, 2.4f, -10}).row(6, {3, 0, 0}), roof(18, 10).move({0, 8.4f, -14}),
-                   block({15, 6, 6}, {0, 2.4f, -16}, kVerdigris)},
-                  {pane(archOutline(2.6f, 4.6f), kCrystal, {0, 2.4f, -13}),
-                   pane(starOutline(8, 1.3f, 0.7f), kSun, {0, 11, -9})});
+  return withGlow(
+      {column(6).move({-7.5f, 2.4f, -10}).row(6, {3, 0, 0}), roof(18, 10).move({0, 8.4f, -14}),
+       block({15, 6, 6}, {0, 2.4f, -16}, kVerdigris)},
+      {pane(archOutline(2.6f, 4.6f), kCrystal, {0, 2.4f, -13}), pane(starOutline(8, 1.3f, 0.7f), kSun, {0, 11, -9})});
 }
 
 Shape rotunda() {

@@ -41,11 +41,12 @@ Shape merlons(int count, float z) {
 Shape turret(float radius, float height, Ink roof) {
   const float eaves = radius * 1.3f + 0.2f;
   const float peak = height + radius * 2 + 1;
-  return {grained(lathe({{radius, 0}, {radius, height - 1.8f}, {eaves - 0.3f, height - 1.2f}, {eaves - 0.3f, height}}, 8)
-                      .turnY(22.5f),
-                  kStone),
-          graded(lathe({{0, height}, {eaves, height}, {eaves * 0.42f, lerp(height, peak, 0.42f)}, {0, peak}}, 10), roof),
-          pennant(1.8f, kSun).move({0, peak - 0.3f, 0})};
+  return {
+      grained(lathe({{radius, 0}, {radius, height - 1.8f}, {eaves - 0.3f, height - 1.2f}, {eaves - 0.3f, height}}, 8)
+                  .turnY(22.5f),
+              kStone),
+      graded(lathe({{0, height}, {eaves, height}, {eaves * 0.42f, lerp(height, peak, 0.42f)}, {0, peak}}, 10), roof),
+      pennant(1.8f, kSun).move({0, peak - 0.3f, 0})};
 }
 
 Shape loophole(Vec3 at) {
@@ -61,9 +62,9 @@ Shape gateway() {
 Shape watchtower() {
   const Shape side = {grained(archway(5.6f, 5, 0.9f, 0.9f), kStone).move({0, 0, 2.34f}),
                       merlons(4, 2.8f).move({0, 8, 0})};
-  return withGlow({Shape(side).ring(4), block({6.2f, 3, 6.2f}, {0, 5, 0}, kStone),
-                   turret(1.7f, 2.4f, kRoofRed).move({0, 8, 0})},
-                  loophole({1.3f, 5.8f, 3.1f}).mirror().ring(4));
+  return withGlow(
+      {Shape(side).ring(4), block({6.2f, 3, 6.2f}, {0, 5, 0}, kStone), turret(1.7f, 2.4f, kRoofRed).move({0, 8, 0})},
+      loophole({1.3f, 5.8f, 3.1f}).mirror().ring(4));
 }
 
 Shape standard() {
@@ -74,11 +75,17 @@ Shape standard() {
 
 Shape rampart() {
   return {block({kPlot, 0.9f, 1}, {0, 0, -1.5f}, kStone),
-          lined(10, -1.5f, [](int) { return block({1.3f, 0.5f, 1}, {0, 0.9f, 0}, kStone); }),
+          lined(10, -1.5f,
+                [](int) {
+                  return block({1.3f, 0.5f, 1}, {0, 0.9f, 0}, kStone);
+                }),
           box({kPlot, 1, 8}).paint(kMoss).move({0, 0, -6}),
           lined(6, -5, reeds).move({0, 0.5f, 0}),
           block({kPlot, 8.5f, 3}, {0, 0, -11}, kStone),
-          lined(12, -9.7f, [](int) { return block({1.2f, 1.2f, 0.8f}, {0, 8.5f, 0}, kStone); }),
+          lined(12, -9.7f,
+                [](int) {
+                  return block({1.2f, 1.2f, 0.8f}, {0, 8.5f, 0}, kStone);
+                }),
           banner(kRoofBlue).move({8.5f, 7.6f, -9.1f}).mirror()};
 }
 
@@ -96,15 +103,18 @@ Shape keep() {
 }
 
 Shape fallenStones() {
-  return {strewn(4, 3, [](int) { return block({1.2f, 0.6f, 0.7f}, {0, -0.1f, 0}, kStone).turnZ(9); }),
+  return {strewn(4, 3,
+                 [](int) {
+                   return block({1.2f, 0.6f, 0.7f}, {0, -0.1f, 0}, kStone).turnZ(9);
+                 }),
           strewn(3, 3, reeds).move({1, 0, 1})};
 }
 
 Shape toadstools() {
   const Shape cap = graded(lathe({{0, 0.7f}, {0.5f, 0.65f}, {0.33f, 0.95f}, {0, 1.05f}}, 7), 0xB078FFU, 0xF0D8FFU);
-  return withGlow({strewn(3, 1.2f, [](int) { return cone(0.17f, 1, 5).paint(kParchment); }),
-                   strewn(3, 3, reeds).move({2, 0, 0})},
-                  strewn(3, 1.2f, [&](int) { return cap; }));
+  return withGlow(
+      {strewn(3, 1.2f, [](int) { return cone(0.17f, 1, 5).paint(kParchment); }), strewn(3, 3, reeds).move({2, 0, 0})},
+      strewn(3, 1.2f, [&](int) { return cap; }));
 }
 
 }  // namespace

@@ -32,14 +32,18 @@ Ink streets(Vec2 uv) {
 
 // Drives along +z.
 Shape car(Ink ink) {
-  const Outline body = {{-1.9f, 0.3f}, {1.9f, 0.3f}, {1.9f, 0.85f}, {1, 1.05f}, {0.5f, 1.7f}, {-1.1f, 1.7f}, {-1.9f, 1}};
+  const Outline body = {{-1.9f, 0.3f}, {1.9f, 0.3f},  {1.9f, 0.85f}, {1, 1.05f},
+                        {0.5f, 1.7f},  {-1.1f, 1.7f}, {-1.9f, 1}};
   const Outline window = {{-1.5f, 1.08f}, {0.8f, 1.08f}, {0.42f, 1.55f}, {-1, 1.55f}};
   const Shape wheel = {cylinder(0.42f, 0.3f, 8).paint(kNavy).turnX(90).move({0, 0, -0.25f}),
                        pane(circleOutline(0.2f, 6), kSteel, {})};
   const Shape side = {pane(window, kAqua, {0, 0, 0.78f}), Shape(wheel).move({1.15f, 0.4f, 0.82f}).mirror()};
   const auto glass = [](Vec2 low, Vec2 high) { return extrude({low, high, {0, 1.2f}}, 1.25f).paint(kAqua); };
-  return Shape{graded(extrude(body, 1.6f, 0.15f), ink), side, Shape(side).scale({1, 1, -1}),
-               glass({1, 1.12f}, {0.6f, 1.63f}), glass({-1.78f, 1.16f}, {-1.27f, 1.6f}),
+  return Shape{graded(extrude(body, 1.6f, 0.15f), ink),
+               side,
+               Shape(side).scale({1, 1, -1}),
+               glass({1, 1.12f}, {0.6f, 1.63f}),
+               glass({-1.78f, 1.16f}, {-1.27f, 1.6f}),
                box({0.1f, 0.22f, 0.3f}).paint(kLamplight).move({1.9f, 0.66f, -0.45f}).row(2, {0, 0, 0.9f})}
       .turnY(-90);
 }
@@ -49,7 +53,8 @@ Shape onStreet(const Shape& lit, const Shape& glowing, Ink carColour) {
   const Shape lamp = {rod({}, {0, 5.6f, 0}, 0.12f, 5), rod({0, 5.5f, 0}, {1.6f, 5.9f, 0}, 0.09f, 4),
                       cone(0.55f, 0.4f, 6).move({1.6f, 5.7f, 0})};
   const Vec3 lampFoot(kKerb - 0.6f, 0, 0), signalFoot(1 - kKerb, 0, 1 - kKerb);
-  const Shape signal = {rod({}, {0, 3, 0}, 0.1f, 4).paint(kIron), box({0.6f, 1.6f, 0.6f}).paint(kNavy).move({0, 3.7f, 0})};
+  const Shape signal = {rod({}, {0, 3, 0}, 0.1f, 4).paint(kIron),
+                        box({0.6f, 1.6f, 0.6f}).paint(kNavy).move({0, 3.7f, 0})};
   const auto light = [](Ink ink, float y) { return pane(circleOutline(0.2f, 6), ink, {0, y, 0.28f}); };
   return withGlow({lit, Shape(lamp).paint(kIron).move(lampFoot).ring(2), Shape(signal).move(signalFoot),
                    car(carColour).move({kKerb + 1.3f, 0, 2.5f})},
@@ -71,10 +76,12 @@ struct House {
     constexpr float kStorey = 2.6f;
     const float height = kStorey * static_cast<float>(storeys);
     const int columns = static_cast<int>(side / 2);
-    walls = {block({side, height, side}, foot, ink), block({side + 0.6f, 0.5f, side + 0.6f}, foot + kUp * height, kConcrete)};
+    walls = {block({side, height, side}, foot, ink),
+             block({side + 0.6f, 0.5f, side + 0.6f}, foot + kUp * height, kConcrete)};
     for (int i = 0; i < storeys * columns * 4; ++i) {
       const int storey = i / 4 / columns;
-      const Vec3 at(static_cast<float>(2 * (i / 4 % columns) + 1 - columns), kStorey * (static_cast<float>(storey) + 0.55f), side / 2);
+      const Vec3 at(static_cast<float>(2 * (i / 4 % columns) + 1 - columns),
+                    kStorey * (static_cast<float>(storey) + 0.55f), side / 2);
       const bool lit = hashed(i, storeys) < 0.35f;
       Shape window = pane(rectangleOutline({1.2f, 1.5f}), lit ? kLamplight : kGlass, at);
       (lit ? lights : walls).add(window.turnY(90.0f * static_cast<float>(i % 4)).move(foot));
@@ -88,7 +95,9 @@ Shape flats(Ink ink, Ink carColour) {
 }
 
 Shape waterTower() {
-  const Shape legs = Shape{rod({2, 0, 2}, {1.6f, 6.5f, 1.6f}, 0.18f, 4), rod({1.8f, 3.4f, 1.8f}, {-1.6f, 6.5f, 1.6f}, 0.08f, 4)}.ring(4);
+  const Shape legs =
+      Shape{rod({2, 0, 2}, {1.6f, 6.5f, 1.6f}, 0.18f, 4), rod({1.8f, 3.4f, 1.8f}, {-1.6f, 6.5f, 1.6f}, 0.08f, 4)}.ring(
+          4);
   return onStreet({Shape(legs).paint(kIron), graded(cylinder(2.5f, 3.2f, 12), 0x58C0C8U).move({0, 6.5f, 0}),
                    cone(2.9f, 1.6f, 12).paint(kCoral).move({0, 9.7f, 0})},
                   {}, kLagoon);
@@ -98,8 +107,8 @@ Shape waterTower() {
 void addBillboard(SceneObject& object) {
   auto& choice = object.add<randomSign>();
   size_t index = 0;
-  for (const char* name : {"Sign Beach", "Sign Beer", "Sign Fish", "Sign Slip", "Sign Smoke", "Sign Sparta", "Sign Sun",
-                           "Sign Swim"}) {
+  for (const char* name :
+       {"Sign Beach", "Sign Beer", "Sign Fish", "Sign Slip", "Sign Smoke", "Sign Sparta", "Sign Sun", "Sign Swim"}) {
     SceneObject& sign = object.addChild("Billboard", {0, 5, -9});
     sign.setLocalScale(Vec3(3.5f));
     addItemModel(sign, name);
@@ -127,9 +136,15 @@ Shape shops() {
   const auto awning = [](int i) {
     return box({kPlot / 20, 0.15f, 1.8f}).paint(i % 2 ? kFoam : i < 10 ? kCoral : kKelp).turnX(25).move({0, 3, 0});
   };
-  return withGlow({lined(20, -1.2f, plank), lined(5, -1.35f, [](int) { return block({0.2f, 1.3f, 0.2f}, {}, kIron); }),
+  return withGlow({lined(20, -1.2f, plank),
+                   lined(5, -1.35f,
+                         [](int) {
+                           return block({0.2f, 1.3f, 0.2f}, {}, kIron);
+                         }),
                    block({kPlot, 3, 14}, {0, 0, -16.5f}, kConcrete), lined(20, -8.8f, awning)},
-                  lined(5, -9.5f, [](int) { return pane(rectangleOutline({3.4f, 1.7f}), 0xA8E8E8U, {0, 1.5f, 0}); }));
+                  lined(5, -9.5f, [](int) {
+                    return pane(rectangleOutline({3.4f, 1.7f}), 0xA8E8E8U, {0, 1.5f, 0});
+                  }));
 }
 
 Shape weeds(int) {
@@ -151,14 +166,28 @@ Theme cityTheme() {
       .floor = {"city streets", streets, kPlot, 512},
       .grain = {"brickwork", [](Vec2 uv) { return Ink().shaded(0.5f + 0.5f * masonry(uv, 4, 8)); }, 3, 64},
       .edge = {"shops", shops},
-      .skyline = {{"town houses", [] { return houseRow({{4, kBrick}, {3, 0xF0D078}, {6, 0x78B8D8}}); }},
-                  {"offices", [] { return houseRow({{8, 0xA8B8D8}, {5, 0xE8A0A8}}); }},
-                  {"low houses", [] { return houseRow({{5, 0x88C8A8}, {2, kBrick}, {4, 0xC0A0E0}}); }, {}, 0, addBillboard}},
+      .skyline = {{"town houses",
+                   [] {
+                     return houseRow({{4, kBrick}, {3, 0xF0D078}, {6, 0x78B8D8}});
+                   }},
+                  {"offices",
+                   [] {
+                     return houseRow({{8, 0xA8B8D8}, {5, 0xE8A0A8}});
+                   }},
+                  {"low houses",
+                   [] {
+                     return houseRow({{5, 0x88C8A8}, {2, kBrick}, {4, 0xC0A0E0}});
+                   },
+                   {},
+                   0,
+                   addBillboard}},
       .landmarks = {{"brick flats", [] { return flats(kBrick, kSun); }, onPillars},
                     {"water tower", waterTower, withCar(stilts(1.8f, 0.25f, 6.5f, {4.2f, 4, 4.2f}))},
                     {"yellow flats", [] { return flats(0xF0D078U, kRuby); }, onPillars},
                     {"park",
-                     [] { return onStreet(strewn(3, 4, [](int) { return kelp(8, 0x14705CU, 0x70C070U); }), {}, kPink); },
+                     [] {
+                       return onStreet(strewn(3, 4, [](int) { return kelp(8, 0x14705CU, 0x70C070U); }), {}, kPink);
+                     },
                      withCar({})}},
       .undergrowth = {{"litter", litter}, {"street weeds", [] { return strewn(4, 4, weeds); }}},
       .squared = true,

@@ -16,7 +16,8 @@ Ink sweet(int index) {
 
 Ink gravel(Vec2 uv) {
   const CellHit pebble = tilingCell(uv, 14);
-  const Ink ink = sweet(static_cast<int>(pebble.shade * 6)).with(0xF0DCECU, 0.3f).shaded(1.06f - 0.3f * pebble.distance);
+  const Ink ink =
+      sweet(static_cast<int>(pebble.shade * 6)).with(0xF0DCECU, 0.3f).shaded(1.06f - 0.3f * pebble.distance);
   return ink.with(0x9C84B8U, 0.75f * ramp(std::min(pebble.border, 0.72f - pebble.distance), 0.16f, 0));
 }
 
@@ -47,8 +48,9 @@ Ink room(Vec2 uv) {
       .with(0xE0F870U, oval(face, {4.6f, 10.4f}, {2.5f, 2.5f}))
       .with(kNavy, oval(face, {4.3f, 10.2f}, {1.2f, 2}))
       .with(0xF0607CU, oval(face, {0, 7}, {1.3f, 0.9f}))
-      .with(0xFFFFFFU, 0.5f * (band(at.x + at.y * 0.45f, 40, 1.1f, 0.15f) + band(at.x + at.y * 0.45f, 42.6f, 0.35f, 0.15f) +
-                               band(at.x + at.y * 0.45f, 84, 0.7f, 0.15f)));
+      .with(0xFFFFFFU,
+            0.5f * (band(at.x + at.y * 0.45f, 40, 1.1f, 0.15f) + band(at.x + at.y * 0.45f, 42.6f, 0.35f, 0.15f) +
+                    band(at.x + at.y * 0.45f, 84, 0.7f, 0.15f)));
 }
 
 // The point of a rounded square round the bounds; `turn` is 0..1, and each side takes a quarter of it.
@@ -140,12 +142,20 @@ Shape pebble(Vec3 radii, int index) {
 }
 
 Shape pebbleBank() {
-  return {lined(9, -2, [](int i) { return pebble({1.6f, 0.8f, 1.2f}, i); }),
-          lined(7, -5, [](int i) { return pebble({2.2f, 1.4f, 1.8f}, i * 5 + 2); })};
+  return {lined(9, -2,
+                [](int i) {
+                  return pebble({1.6f, 0.8f, 1.2f}, i);
+                }),
+          lined(7, -5, [](int i) {
+            return pebble({2.2f, 1.4f, 1.8f}, i * 5 + 2);
+          })};
 }
 
 Shape marbles() {
-  return withGlow(strewn(4, 3.5f, [](int i) { return pebble({0.9f, 0.35f, 0.7f}, i); }),
+  return withGlow(strewn(4, 3.5f,
+                         [](int i) {
+                           return pebble({0.9f, 0.35f, 0.7f}, i);
+                         }),
                   strewn(2, 2, [](int i) {
                     return graded(ball({0.5f, 0.25f, 0.5f}, 8), i ? 0xF048C8U : 0x18B8F8U, kFoam).move({1.5f, 0.1f, 0});
                   }));
@@ -160,7 +170,9 @@ Shape plasticGrass() {
 void addBowlModel(SceneObject& object, float bound) {
   const Material* glass =
       patternMaterial(object.engine().assets(), {"room", room, 1}, {.glow = 0.25f, .gloss = 0, .rim = 0});
-  addModel(object, "bowl " + toText(bound), [bound] { return bowlShape(bound); }, glass).castsShadow = false;
+  addModel(
+      object, "bowl " + toText(bound), [bound] { return bowlShape(bound); }, glass)
+      .castsShadow = false;
 }
 
 Theme fishBowlTheme() {

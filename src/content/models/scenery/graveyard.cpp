@@ -18,9 +18,10 @@ Shape witheredGrass(int) {
 }
 
 Shape headstone(int index) {
-  const Outline forms[] = {archOutline(1, 1.4f),
-                           symmetric({{0.17f, 0}, {0.17f, 0.9f}, {0.5f, 0.9f}, {0.5f, 1.25f}, {0.17f, 1.25f}, {0.17f, 1.65f}}),
-                           symmetric({{0.55f, 0}, {0.45f, 0.95f}, {0, 1.3f}})};
+  const Outline forms[] = {
+      archOutline(1, 1.4f),
+      symmetric({{0.17f, 0}, {0.17f, 0.9f}, {0.5f, 0.9f}, {0.5f, 1.25f}, {0.17f, 1.25f}, {0.17f, 1.65f}}),
+      symmetric({{0.55f, 0}, {0.45f, 0.95f}, {0, 1.3f}})};
   Shape stone = grained(extrude(forms[index % 3], 0.28f), kHeadstone);
   if (index % 3 != 1) {
     stone.add(onBothFaces(decal(rectangleOutline({0.55f, 0.07f}), kBark, {0, 0.45f}).row(3, {0, 0.2f, 0}), 0.28f));
@@ -83,9 +84,14 @@ Shape hauntedGrave() {
 
 Shape railings() {
   const Shape spike = {lathe({{0.06f, 0}, {0.06f, 1.4f}}, 3), cone(0.16f, 0.4f, 3).move({0, 1.4f, 0})};
-  return {Shape{lined(30, -1.5f, [&](int) { return spike; }), box({kPlot, 0.1f, 0.1f}).move({0, 1.1f, -1.5f})}.paint(kNavy),
-          lined(3, -1.5f, [](int) { return Shape{block({0.8f, 1.6f, 0.8f}, {}, kHeadstone), pyramid(1.1f, 0.5f).paint(kHeadstone).move({0, 1.6f, 0})}; }),
-          lined(7, -4.5f, headstone), cliff(12, 0x54487CU, 0x58948CU).move({0, 0, -5})};
+  return {
+      Shape{lined(30, -1.5f, [&](int) { return spike; }), box({kPlot, 0.1f, 0.1f}).move({0, 1.1f, -1.5f})}.paint(kNavy),
+      lined(3, -1.5f,
+            [](int) {
+              return Shape{block({0.8f, 1.6f, 0.8f}, {}, kHeadstone),
+                           pyramid(1.1f, 0.5f).paint(kHeadstone).move({0, 1.6f, 0})};
+            }),
+      lined(7, -4.5f, headstone), cliff(12, 0x54487CU, 0x58948CU).move({0, 0, -5})};
 }
 
 Shape crypt() {
@@ -94,7 +100,8 @@ Shape crypt() {
                        cylinder(0.45f, 6.5f, 7).paint(kIvory).move({3.2f, 0, 3.3f}).mirror(),
                        lanternFrame().move({2.1f, 5, 3.4f}).mirror()};
   const Shape lights = {graded(pane(archOutline(2.6f, 5), kWisp, {0, 0, 3}), kWisp, 0x38A890U),
-                        pane(circleOutline(0.8f, 10), kLamplight, {0, 8.4f, 3.5f}), flame().move({2.1f, 5, 3.4f}).mirror()};
+                        pane(circleOutline(0.8f, 10), kLamplight, {0, 8.4f, 3.5f}),
+                        flame().move({2.1f, 5, 3.4f}).mirror()};
   return withGlow(house, lights).move({0, 0, -11.5f});
 }
 
@@ -117,7 +124,8 @@ Theme graveyardTheme() {
       .floor = {"grave soil", graveSoil, 20, 384},
       .grain = kRockGrain,
       .edge = {"railings", railings},
-      .skyline = {{"crypt", crypt}, {"dead wood", [] { return lined(2, -9.5f, [](int i) { return deadTree(i).scale(1.4f); }); }}},
+      .skyline = {{"crypt", crypt},
+                  {"dead wood", [] { return lined(2, -9.5f, [](int i) { return deadTree(i).scale(1.4f); }); }}},
       .landmarks = {{"lantern tree", lanternTree, {post(0.6f, 4)}},
                     {"haunted grave", hauntedGrave, {Collider::box({1.7f, 3.2f, 0.6f}, {0, 1.6f, 0})}, 0.3f},
                     {"whale ribs", ribs, {Collider::box({1, 1, 10}, {0, 7.2f, 0})}}},

@@ -53,8 +53,8 @@ Shape beams() {
 void addBeams(SceneObject& object, Vec3 foot, float scale) {
   SceneObject& pivot = object.addChild("Beams", foot + kUp * kLampHeight * scale);
   pivot.setLocalScale(Vec3(scale));
-  const Material* light =
-      sharedMaterial(object.engine().assets(), {.name = "beams", .blend = Blend::Additive, .glow = 1, .twoSided = true});
+  const Material* light = sharedMaterial(object.engine().assets(),
+                                         {.name = "beams", .blend = Blend::Additive, .glow = 1, .twoSided = true});
   addModel(pivot, "lighthouse beams", beams, light);
   auto& turning = pivot.add<RotateObject>();
   turning.rotateY = true;
@@ -100,18 +100,22 @@ Shape buoy() {
   const auto moored = [](Shape shape) { return swaying(std::move(shape), 14, 1.2f); };
   const Shape link = torus(0.2f, 0.06f, 5, 3).turnX(90).scale({1, 1.7f, 1}).paint(kIron);
   const Shape cage = rod({0.7f, 7.2f, 0}, {0.2f, 9.2f, 0}, 0.08f, 4).paint(kFoam).ring(4);
-  return withGlow(moored({stone({1.1f, 0.6f, 1.1f}, 3),
-                          Shape{link, Shape(link).turnY(90).move({0, 0.55f, 0})}.move({0, 0.7f, 0}).row(5, {0, 1.1f, 0}),
-                          lathe({{0, 5.6f}, {1.1f, 6}, {1.35f, 6.6f}}, 10).paint(kPaintRed),
-                          lathe({{1.35f, 6.6f}, {1.25f, 7.1f}, {0, 7.4f}}, 10).paint(kSun), cage,
-                          cone(0.5f, 0.5f, 6).paint(kPaintRed).move({0, 9.8f, 0})}),
-                  moored(ball(0.42f, 6).paint(0xA0FFB0U).move({0, 9.5f, 0})));
+  return withGlow(
+      moored({stone({1.1f, 0.6f, 1.1f}, 3),
+              Shape{link, Shape(link).turnY(90).move({0, 0.55f, 0})}.move({0, 0.7f, 0}).row(5, {0, 1.1f, 0}),
+              lathe({{0, 5.6f}, {1.1f, 6}, {1.35f, 6.6f}}, 10).paint(kPaintRed),
+              lathe({{1.35f, 6.6f}, {1.25f, 7.1f}, {0, 7.4f}}, 10).paint(kSun), cage,
+              cone(0.5f, 0.5f, 6).paint(kPaintRed).move({0, 9.8f, 0})}),
+      moored(ball(0.42f, 6).paint(0xA0FFB0U).move({0, 9.5f, 0})));
 }
 
 Shape harbourWall() {
   const Shape pile = graded(cylinder(0.5f, 13, 6), 0x4C6848U, kTimber);
   return {lined(5, -9, [&](int) { return pile; }), batten({kPlot, 0.5f, 5}, kTimber).move({0, 11, -11}),
-          lined(4, -9, [](int i) { return batten({0.35f, 7.4f, 0.3f}).turnZ(i % 2 ? 42 : -42).move({0, 7.8f, 0}); })
+          lined(4, -9,
+                [](int i) {
+                  return batten({0.35f, 7.4f, 0.3f}).turnZ(i % 2 ? 42 : -42).move({0, 7.8f, 0});
+                })
               .scale({0.8f, 1, 1}),
           lifebelt().scale(1.5f).move({0, 8, -8.2f})};
 }
@@ -129,9 +133,10 @@ Theme lighthouseTheme() {
       .floor = {"shingle", shingle, 18, 384},
       .grain = kRockGrain,
       .edge = {"slate cliff", [] { return cliff(11, kSlate, kWrack); }},
-      .skyline = {{"shore light", shoreLight, {}, 0, [](SceneObject& object) { addBeams(object, kOnShore, kShoreScale); }},
-                  {"harbour wall", harbourWall},
-                  {"tangle", [] { return lined(4, -8.6f, [](int) { return kelp(10, 0x7C5C30U, 0xD0A848U); }); }}},
+      .skyline =
+          {{"shore light", shoreLight, {}, 0, [](SceneObject& object) { addBeams(object, kOnShore, kShoreScale); }},
+           {"harbour wall", harbourWall},
+           {"tangle", [] { return lined(4, -8.6f, [](int) { return kelp(10, 0x7C5C30U, 0xD0A848U); }); }}},
       .landmarks = {{"pile light", pileLight, stilts(1.8f, 0.3f, 3.6f, {3.4f, 8, 3.4f}), 0,
                      [](SceneObject& object) { addBeams(object, kOnStilts, 1); }},
                     {"buoy", buoy, {Collider::sphere(1.2f, {0, 6.6f, 0})}, 0.25f},

@@ -77,17 +77,17 @@ Shape pixelCoral() {
 
 Shape whale() {
   return afloat(sprite(0.7f,
-                         {"  w w       ", "   w        ", " bbbbbb  b b", "bbbbbbbb bbb", "bnbbbbbbb b ",
-                          "bbbbbbbbbbb ", "wwwwwbbbbb  ", " wwwwwww    "},
-                         4),
-                  6.5f);
+                       {"  w w       ", "   w        ", " bbbbbb  b b", "bbbbbbbb bbb", "bnbbbbbbb b ", "bbbbbbbbbbb ",
+                        "wwwwwbbbbb  ", " wwwwwww    "},
+                       4),
+                6.5f);
 }
 
 Shape skyIsland() {
   const Shape heart = sprite(0.5f, {" pp pp ", "pwppppp", "ppppppp", " ppppp ", "  ppp  ", "   p   "});
-  return withGlow({mesa({6, 1.5f, 6}, {0, 5.5f, 0}), block({4, 1, 4}, {0, 4.5f, 0}, kClay),
-                   block({2, 1, 2}, {0, 3.5f, 0}, kClay)},
-                  afloat(heart, 7.8f).paint([](Vec3 point) { return Ink(0xE8388CU).with(kPink, point.y / 3 - 2.6f); }));
+  return withGlow(
+      {mesa({6, 1.5f, 6}, {0, 5.5f, 0}), block({4, 1, 4}, {0, 4.5f, 0}, kClay), block({2, 1, 2}, {0, 3.5f, 0}, kClay)},
+      afloat(heart, 7.8f).paint([](Vec3 point) { return Ink(0xE8388CU).with(kPink, point.y / 3 - 2.6f); }));
 }
 
 Shape pixelGate() {
@@ -101,8 +101,13 @@ Shape pixelSun() {
 }
 
 Shape pixelFlowers() {
-  return withGlow(strewn(2, 3, [](int) { return sprite(0.25f, {"g g", " g ", " g "}); }),
-                  strewn(2, 3, [](int i) { return block(Vec3(0.4f), {0, 0.8f, 0}, i ? kPink : kAqua); }));
+  return withGlow(strewn(2, 3,
+                         [](int) {
+                           return sprite(0.25f, {"g g", " g ", " g "});
+                         }),
+                  strewn(2, 3, [](int i) {
+                    return block(Vec3(0.4f), {0, 0.8f, 0}, i ? kPink : kAqua);
+                  }));
 }
 
 }  // namespace
@@ -113,7 +118,10 @@ Theme tributeTheme() {
       .floor = {"pixel sand", pixelSand, 32, 64, kTiledBlocky},
       .grain = {"pixel grain", pixelGrain, 4, 32, kTiledBlocky},
       .edge = {"pixel terraces", terraces},
-      .skyline = {{"pixel reef", [] { return pixelCoral().scale(1.3f).move({4, 2, -8.6f}); }},
+      .skyline = {{"pixel reef",
+                   [] {
+                     return pixelCoral().scale(1.3f).move({4, 2, -8.6f});
+                   }},
                   {"pixel sun", pixelSun, {}, 0.4f},
                   {"pixel forest", [] { return lined(3, -8.3f, [](int i) { return pixelKelp(9 + i * 2, 1); }); }}},
       .landmarks = {{"pixel coral", pixelCoral, {post(0.5f, 5)}},
@@ -125,7 +133,10 @@ Theme tributeTheme() {
                      {post(0.6f, 5, {-4, 0}), post(0.6f, 5, {4, 0}), Collider::box({7, 2, 1}, {0, 6, 0})}}},
       .undergrowth = {{"pixel weeds", [] { return strewn(4, 3.5f, [](int i) { return pixelKelp(4 + i, 0.3f); }); }},
                       {"pixel flowers", pixelFlowers},
-                      {"pixel rocks", [] { return sprite(0.45f, {"  bv  ", "vvvv b"}, 2); }}},
+                      {"pixel rocks",
+                       [] {
+                         return sprite(0.45f, {"  bv  ", "vvvv b"}, 2);
+                       }}},
       .squared = true,
   };
 }
