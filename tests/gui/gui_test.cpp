@@ -23,8 +23,9 @@ struct GuiTest : testing::Test {
     engine.scene().build([&] { engine.scene().add("Screen").add<Screen>().draw = std::move(draw); });
     frames();
   }
+  // Not through the world, which refuses the unknown style that one test draws on purpose.
   void frames(int count = 4) {
-    while (count-- > 0) world.step();
+    while (count-- > 0) engine.frame(world.frameTime);
   }
   void touch(TouchPhase phase, Vec2 point, int finger = 1) {
     game.touch(finger, phase, point);
