@@ -66,6 +66,7 @@ bool Chat::runPlayerCommand() {
   const std::string& name = staticV().name;
   const std::string rank = toText(staticV().rank);
   const PlayerCommand commands[] = {
+      // Only the leading word goes: taking out every "rp " would cut into words such as "burp" and "sharp".
       {kRolePlay, "Use the rp chat command (roleplay).",
        [&] { return Lines{dashed(name + " " + inputField.substr(kRolePlay.size()))}; }},
       {"clear", "Use the clear chat command.",

@@ -83,6 +83,7 @@ void Joystick::latch(const Touch& touch) {
     tapCount = 1;
     tapTimeWindow = tapTimeDelta;
   }
+  // The sticks of the present scene, so that a finger dragged from one to the other hands over in every scene.
   scene().forEachRunning<Joystick>([&](Joystick& other) {
     if (&other != this) other.LatchedFinger(touch.finger);
   });
