@@ -93,6 +93,8 @@ void Customisation::enterStep(int step) {
   if (step == kSkin) {
     for (int coat = 0; CreatureLook & model : skinModels) dress(model, ++coat, 0);
   } else if (step == kAccessory) {
+    // Coming to the fitting room clicks like trying something on.
+    create(buttonSoundAlt);
     accessorySelection(accessory);
     if (accessory == 0 && !hasAccessoryPreview) start(accessoriesPreview());
   } else if (step == kTrail) {
