@@ -47,7 +47,8 @@ HttpReply serve(const HttpRequest& request) {
 void tourLobby(ContactSheet& sheet) {
   using enum Button;
   const auto web = std::make_shared<ScriptedWeb>();
-  const std::string webHost = std::string(kWebHost) + "/";
+  // Appended, not added: g++ 12 at -O2 warns falsely about the sum of a view and a literal.
+  const std::string webHost = std::string(kWebHost).append("/");
   Viewer viewer(sheet.cellSize(), {.mainHost = webHost, .backupHost = webHost, .masterServer = kServices},
                 {.http = web});
   TestGame& game = viewer.game;
