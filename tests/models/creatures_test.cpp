@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/models/creatures/accessories.h"
 #include "engine/render/texture.h"
 #include "game/player/appearance.h"
 #include "support/bare_game.h"
@@ -81,6 +82,45 @@ TEST(CreatureModels, WearEveryAccessoryOnASteadyPartOfTheBody) {
       const Vertex& under = nearest(body, anchor->position());
       EXPECT_LT(glm::distance(under.position, anchor->position()), 0.13f) << creatureName(number);
       EXPECT_LT(swayOf(under), 0.07f) << creatureName(number);
+    }
+  }
+}
+
+// Whether a point lies within what a hat covers at its height and in its direction, outside its crown. In the hat's
+// units, about its middle.
+bool underBrim(const std::vector<Vertex>& hat, Vec3 point) {
+  const auto radius = [](Vec3 at) { return std::hypot(at.x, at.z); };
+  const float out = radius(point);
+  if (out < 1.05f) return false;
+  const Vec2 way = Vec2(point.x, point.z) / out;
+  return std::ranges::any_of(hat, [&](const Vertex& vertex) {
+    const Vec3 at = vertex.position;
+    return std::abs(at.y - point.y) < 0.08f && radius(at) > out && glm::dot(Vec2(at.x, at.z), way) > 0.92f * radius(at);
+  });
+}
+
+TEST(CreatureModels, HatsStayInFrontOfTheFinOnTheBack) {
+  Stage stage;
+  for (int number = 1; number <= kCreatureModels; ++number) {
+    for (int index = 1; index <= kAccessoryModels; ++index) {
+      if (mountOf(index) != Mount::Hat) continue;
+      CreatureModel model;
+      SceneObject* hat = nullptr;
+      stage.make("Stage", {}, [&](SceneObject& parent) {
+        model = addCreature(parent, number);
+        hat = &addAccessory(model, index);
+      });
+      const std::vector<Vertex> cover = hat->get<MeshRenderer>()->mesh->build().vertices;
+      const Mat4 toHat = glm::inverse(hat->matrix());
+      int cut = 0;
+      for (const Vertex& vertex : drawnVertices(*model.parts[0].renderer)) {
+        // Fins have the lower right of the skin to themselves, with their roots, which lie on the body, at its top.
+        const Vec3 at = toHat * Vec4(vertex.position, 1);
+        const bool behindOnAFin = vertex.uv.y >= 0.79f && vertex.uv.x >= 0.5f && at.z < -std::abs(at.x);
+        // A little short of the brim counts too.
+        if (behindOnAFin && underBrim(cover, at * 0.96f)) ++cut;
+      }
+      EXPECT_EQ(cut, 0) << creatureName(number) << " with accessory " << index;
     }
   }
 }

@@ -9,40 +9,42 @@ namespace {
 struct Accessory {
   Shape (*model)();
   Mount mount = Mount::Hat;
+  // See `spreadOf`.
+  float spread = 0;
 };
 
 // By accessory index, from 1. Profiles store the index, so the order must stay.
 constexpr std::array<Accessory, kAccessoryModels> kAccessories = {{
-    {pirateHat},
-    {crown},
+    {pirateHat, Mount::Hat, 0.82f},
+    {crown, Mount::Hat, 1.12f},
     {sunglasses, Mount::Eyes},
-    {topHat},
-    {hairBow},
+    {topHat, Mount::Hat, 1.4f},
+    {hairBow, Mount::Hat, 0.38f},
     {featherWings, Mount::Back},
-    {hornedHelmet},
+    {hornedHelmet, Mount::Hat, 1.12f},
     {moustache, Mount::Nose},
-    {partyHat},
-    {bunnyEars},
+    {partyHat, Mount::Hat, 1.01f},
+    {bunnyEars, Mount::Hat, 0.16f},
     {divingMask, Mount::Eyes},
-    {wizardHat},
-    {flower},
+    {wizardHat, Mount::Hat, 1.6f},
+    {flower, Mount::Hat, 0.9f},
     {rockets, Mount::Back},
-    {cowboyHat},
+    {cowboyHat, Mount::Hat, 1.75f},
     {bowTie, Mount::Chin},
-    {unicornHorn},
-    {chefsHat},
+    {unicornHorn, Mount::Hat, 0.46f},
+    {chefsHat, Mount::Hat, 1.08f},
     {heartGlasses, Mount::Eyes},
-    {propellerCap},
-    {antlers},
+    {propellerCap, Mount::Hat, 1},
+    {antlers, Mount::Hat, 0.23f},
     {clownNose, Mount::Nose},
-    {captainsCap},
-    {duckling},
+    {captainsCap, Mount::Hat, 1.33f},
+    {duckling, Mount::Hat, 1.15f},
     {butterflyWings, Mount::Back},
-    {bobbleHat},
-    {halo},
-    {iceCream},
-    {sombrero},
-    {feelers},
+    {bobbleHat, Mount::Hat, 1.18f},
+    {halo, Mount::Hat, 1},
+    {iceCream, Mount::Hat, 0.96f},
+    {sombrero, Mount::Hat, 2.18f},
+    {feelers, Mount::Hat, 0.09f},
 }};
 
 std::string nameOf(int index) {
@@ -59,6 +61,10 @@ void dress(SceneObject& object, int index) {
 
 Mount mountOf(int index) {
   return kAccessories.at(index - 1).mount;
+}
+
+float spreadOf(int index) {
+  return kAccessories.at(index - 1).spread;
 }
 
 void addAccessoryTemplates(Engine& engine) {

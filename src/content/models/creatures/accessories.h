@@ -7,6 +7,8 @@ namespace zul {
 
 // For accessory 1..30.
 Mount mountOf(int index);
+// How far a hat spreads backwards from its middle, in its units, below the height of a fin; 0 for the others.
+float spreadOf(int index);
 
 // The unit is the radius of a hat's crown, and the head falls away below y = 0.
 Shape topHat(), pirateHat(), crown(), hornedHelmet(), partyHat(), wizardHat(), cowboyHat(), chefsHat(), propellerCap(),

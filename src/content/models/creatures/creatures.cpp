@@ -122,17 +122,25 @@ CreatureModel addCreature(SceneObject& parent, int number) {
   const float factor = kAniSpeed.at(number - 1);
   CreatureModel model = assemble(parent.addChild(name), stock, factor * kFullRate, factor * kCruisingRate);
 
-  std::array<SceneObject*, static_cast<size_t>(Mount::Count)> mounts{};
-  for (size_t mount = 0; mount < mounts.size(); ++mount) {
-    const Fitting fitting = stock.species.fitting(static_cast<Mount>(mount));
-    mounts[mount] = &model.parts[0].renderer->object().addChild("anchor", fitting.position);
-    mounts[mount]->setLocalRotation(turnAbout(kRight, fitting.pitch));
-    mounts[mount]->setLocalScale(Vec3(fitting.size));
-  }
+  // Fittings that are the same share one anchor. Only hats differ from one accessory to the next.
+  std::vector<std::pair<Fitting, SceneObject*>> fitted;
+  const auto anchorFor = [&](int index) {
+    const Mount mount = mountOf(index);
+    const Species& species = stock.species;
+    const Fitting fitting = mount == Mount::Hat ? species.hatFor(spreadOf(index)) : species.fitting(mount);
+    const auto same = std::ranges::find_if(fitted, [&](const auto& pair) {
+      const Fitting& other = pair.first;
+      return other.position == fitting.position && other.size == fitting.size && other.pitch == fitting.pitch;
+    });
+    if (same != fitted.end()) return same->second;
+    SceneObject& anchor = model.parts[0].renderer->object().addChild("anchor", fitting.position);
+    anchor.setLocalRotation(turnAbout(kRight, fitting.pitch));
+    anchor.setLocalScale(Vec3(fitting.size));
+    fitted.emplace_back(fitting, &anchor);
+    return &anchor;
+  };
   model.anchors = {nullptr};
-  for (int index = 1; index <= kAccessoryModels; ++index) {
-    model.anchors.push_back(mounts[static_cast<size_t>(mountOf(index))]);
-  }
+  for (int index = 1; index <= kAccessoryModels; ++index) model.anchors.push_back(anchorFor(index));
   return model;
 }
 

@@ -31,7 +31,8 @@ Shape seahorseModel(const Head& head) {
   const auto onSnout = [&](Shape piece) { return Shape(piece.turnX(102).move(head.centre + Vec3(0, -0.06f, 0.17f))); };
   Shape mane;
   for (int i = 0; i < 5; ++i) {
-    const float rise = 112 + 24.0f * i;
+    // From behind the place of a hat, so that a brim clears the first spine.
+    const float rise = 128 + 20.0f * i;
     mane.add(blade(0.19f - 0.012f * i, 0.06f, 0.02f, 0.6f, 2)
                  .turnX(90 - rise)
                  .move(head.front(rise) * 0.95f + head.centre * 0.05f));
@@ -234,6 +235,7 @@ Species seahorse() {
           .rock = {4, 0, 0},
           .bob = {0, 0.025f, 0},
           .back = {{0, 0.05f, -0.15f}, 0.26f, -64},
+          .hatRoom = 1.15f,
           .nose = Fitting{{0, 0.42f, 0.56f}, 0.12f},
           .chin = Fitting{{0, 0.17f, 0.18f}, 0.13f, -10}};
 }

@@ -185,6 +185,7 @@ Species piranha() {
                      {0x6B3FC4U, 0xFF7BC0U, 0x4FE3E8U, 0xE5C8FFU, Dots}}},
           .strokes = 2.8f,
           .back = {{0, 0.3f, -0.1f}, 0.3f, -15},
+          .hatRoom = 1.18f,
           .nose = Fitting{{0, 0.03f, 0.71f}, 0.14f},
           .chin = Fitting{{0, -0.36f, 0.72f}, 0.14f, 20}};
 }
@@ -198,7 +199,8 @@ Species clownfish() {
                      {0x2B2D45U, 0xFFFFFFU, 0xFFC93CU, 0x10101AU},
                      {0xF0408CU, 0xFFF09AU, 0xFF9CC8U, 0x5A1E78U}}},
           .strokes = 2.6f,
-          .back = {{0, 0.26f, -0.08f}, 0.3f, -8}};
+          .back = {{0, 0.26f, -0.08f}, 0.3f, -8},
+          .hatRoom = 1.14f};
 }
 
 Species tuna() {
@@ -212,6 +214,7 @@ Species tuna() {
           .strokes = 3,
           .rock = {0, 2, 0},
           .back = {{0, 0.25f, -0.1f}, 0.3f, -8},
+          .hatRoom = 1.3f,
           .nose = Fitting{{0, -0.02f, 0.82f}, 0.14f}};
 }
 
@@ -238,6 +241,7 @@ Species goldfish() {
                      {0x352C66U, 0x9C8CF0U, 0x7A4FE0U, 0}}},
           .strokes = 1.8f,
           .back = {{0, 0.27f, 0.02f}, 0.29f, -18},
+          .hatRoom = 1,
           .finishes = {{.gloss = 0.7f}, {.gloss = 0.3f}, {.gloss = 0.5f}},
           .looseParts = 2};
 }

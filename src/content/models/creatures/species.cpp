@@ -5,6 +5,9 @@
 namespace zul {
 namespace {
 
+// How far the middle of a hat sits below the head, so that the crown's rim meets it.
+constexpr float kHatSink = 0.045f;
+
 float markingsAt(const Spot& spot, Coat::Markings markings) {
   const Vec3 at = spot.at;
   switch (markings) {
@@ -31,7 +34,7 @@ Fitting Species::fitting(Mount mount) const {
       // A long head wears it further forward, clear of the fin on its back.
       const float forward = ramp(head.radii.z / head.radii.y, 0.7f, 1.5f);
       return hat.value_or(
-          Fitting{head.front(lerp(88, 71, forward)) - kUp * 0.045f, 0.1f + 0.4f * head.radii.x, 9 * forward});
+          Fitting{head.front(lerp(88, 71, forward)) - kUp * kHatSink, 0.1f + 0.4f * head.radii.x, 9 * forward});
     }
     case Mount::Eyes:
       return {{0, eye.y, eye.z}, head.eyeRadius};
@@ -42,6 +45,16 @@ Fitting Species::fitting(Mount mount) const {
     default:
       return back;
   }
+}
+
+Fitting Species::hatFor(float spread) const {
+  Fitting place = fitting(Mount::Hat);
+  const float shrink = hatRoom / spread;
+  if (shrink >= 1) return place;
+  // A narrower crown meets the curve of the head higher up: the drop below its rim goes with the square of its width.
+  place.position += turnAbout(kRight, place.pitch) * kUp * (kHatSink * (1 - shrink * shrink));
+  place.size *= shrink;
+  return place;
 }
 
 Ink countershaded(const Spot& spot, const Coat& coat, float bellySlope, float soft) {

@@ -44,6 +44,9 @@ struct Species {
   // The fittings that are left out follow from the head.
   Fitting back;
   std::optional<Fitting> hat;
+  // How far behind the hat's middle, in its units, the back is clear of fins. A hat that spreads further is made
+  // smaller, so that its brim stays in front of the fin.
+  float hatRoom = 9;
   std::optional<Fitting> nose;
   std::optional<Fitting> chin;
   // The gloss and glow of each of the model's materials.
@@ -58,6 +61,8 @@ struct Species {
   float blush = 0.5f;
 
   Fitting fitting(Mount mount) const;
+  // Where a hat goes that spreads `spread` of its units backwards: smaller, if it would reach the fin.
+  Fitting hatFor(float spread) const;
 };
 
 // The back with its markings, shaded down to the belly.

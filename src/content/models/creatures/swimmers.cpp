@@ -224,6 +224,7 @@ Species shark() {
           .strokes = 1.9f,
           .rock = {0, 5, 0},
           .back = {{0, 0.23f, -0.1f}, 0.3f, -6},
+          .hatRoom = 1.3f,
           .nose = Fitting{{0, -0.02f, 0.84f}, 0.15f},
           .chin = Fitting{{0, -0.32f, 0.52f}, 0.14f, 25},
           .blush = 0};
@@ -256,6 +257,7 @@ Species dolphin() {
           .rock = {5, 0, 0},
           .bob = {0, 0.03f, 0},
           .back = {{0, 0.25f, -0.1f}, 0.28f, -8},
+          .hatRoom = 1.55f,
           .nose = Fitting{{0, -0.03f, 0.88f}, 0.14f},
           .chin = Fitting{{0, -0.31f, 0.52f}, 0.15f, 20}};
 }
@@ -270,7 +272,8 @@ Species orca() {
                      {0xA81F3DU, 0xFFE2A8U, 0x5C1030U, 0xFF8A3DU}}},
           .strokes = 1.5f,
           .rock = {4, 0, 0},
-          .back = {{0, 0.27f, -0.14f}, 0.32f, -8}};
+          .back = {{0, 0.27f, -0.14f}, 0.32f, -8},
+          .hatRoom = 1.5f};
 }
 
 Species seal() {
