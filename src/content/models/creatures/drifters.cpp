@@ -302,9 +302,10 @@ Species squid() {
           .rock = {5, 0, 0},
           .bob = {0, 0.04f, 0},
           .back = {{0, 0.22f, -0.26f}, 0.27f, -66},
-          .hat = Fitting{{0, 0.76f, 0}, 0.2f},
+          // Wide enough to cover the tips of the fins.
+          .hat = Fitting{{0, 0.76f, 0}, 0.22f},
           .nose = Fitting{{0, -0.08f, 0.31f}, 0.12f},
-          .chin = Fitting{{0, -0.3f, 0.27f}, 0.12f},
+          .chin = Fitting{{0, -0.27f, 0.17f}, 0.12f},
           .looseParts = 3};
 }
 

@@ -92,7 +92,7 @@ Shape flower() {
                ball({0.3f, 0.06f, 0.75f}, 5).paint(kKelp).move({0, -0.12f, 1}).turnY(90).mirror()}
       .scale(1.15f)
       .turn({30, 0, -14})
-      .move({0.15f, 0.5f, 0});
+      .move({0.15f, 0.3f, 0});
 }
 
 Shape hairBow() {
