@@ -114,7 +114,8 @@ TEST(CreatureModels, HatsStayInFrontOfTheFinOnTheBack) {
       const Mat4 toHat = glm::inverse(hat->matrix());
       int cut = 0;
       for (const Vertex& vertex : drawnVertices(*model.parts[0].renderer)) {
-        // Fins have the lower right of the skin to themselves, with their roots, which lie on the body, at its top.
+        // Fins have the lower right of the skin to themselves. Its top rows are their roots, which lie on the body and
+        // may well meet a brim.
         const Vec3 at = toHat * Vec4(vertex.position, 1);
         const bool behindOnAFin = vertex.uv.y >= 0.79f && vertex.uv.x >= 0.5f && at.z < -std::abs(at.x);
         // A little short of the brim counts too.
