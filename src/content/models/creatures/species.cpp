@@ -51,8 +51,9 @@ Fitting Species::hatFor(float spread) const {
   Fitting place = fitting(Mount::Hat);
   const float shrink = hatRoom / spread;
   if (shrink >= 1) return place;
-  // A narrower crown meets the curve of the head higher up: the drop below its rim goes with the square of its width.
-  place.position += turnAbout(kRight, place.pitch) * kUp * (kHatSink * (1 - shrink * shrink));
+  // A narrower crown meets the curve of the head higher up, since the drop below its rim goes with the square of its
+  // width, while its brim still rests on the head further out. Half of that difference keeps both on the head.
+  place.position += turnAbout(kRight, place.pitch) * kUp * (0.5f * kHatSink * (1 - shrink * shrink));
   place.size *= shrink;
   return place;
 }
