@@ -303,7 +303,7 @@ Species squid() {
           .bob = {0, 0.04f, 0},
           .back = {{0, 0.22f, -0.26f}, 0.27f, -66},
           // Wide enough to cover the tips of the fins.
-          .hat = Fitting{{0, 0.76f, 0}, 0.22f},
+          .hat = Fitting{{0, 0.76f, 0}, 0.24f},
           .nose = Fitting{{0, -0.08f, 0.31f}, 0.12f},
           .chin = Fitting{{0, -0.27f, 0.17f}, 0.12f},
           .looseParts = 3};
