@@ -14,13 +14,14 @@ Ink mosaic(Vec2 uv) {
   const float along = std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y));
   const float across = std::min(std::abs(fromMiddle.x), std::abs(fromMiddle.y));
   const float wave = 0.465f + 0.012f * std::sin(across * 32 * kPi);
-  return Ink(0xE4EAD4U)
-      .with(0x4CB8B4U, under(std::abs(out - 0.25f), 0.035f, 0.002f))
-      .with(0xF0C860U, band(out, 0.25f, 0.008f, 0.002f))
-      .with(0xF0C860U, under(out, 0.08f + 0.1f * std::abs(std::fmod(angle * 6 / kPi + 12, 1.0f) * 2 - 1), 0.003f))
-      .with(0x3C9CB4U, ramp(along, 0.432f, 0.436f))
-      .with(0xE4EAD4U, band(along, wave, 0.005f, 0.002f))
-      .shaded(0.3f + 0.7f * masonry(uv, 16, 16));
+  // Jade, deep enough that the white marble stands out against it.
+  return Ink(0x84BCA8U)
+      .with(0x2A8C9CU, under(std::abs(out - 0.25f), 0.035f, 0.002f))
+      .with(0xF0C050U, band(out, 0.25f, 0.008f, 0.002f))
+      .with(0xF0C050U, under(out, 0.08f + 0.1f * std::abs(std::fmod(angle * 6 / kPi + 12, 1.0f) * 2 - 1), 0.003f))
+      .with(0x2C70A4U, ramp(along, 0.432f, 0.436f))
+      .with(0xE8F0DCU, band(along, wave, 0.005f, 0.002f))
+      .shaded(0.1f + 0.9f * masonry(uv, 16, 16));
 }
 
 Shape column(float height, bool whole = true) {

@@ -14,12 +14,17 @@ Ink sweet(int index) {
   return kSweets[index % 6];
 }
 
+// Aquarium gravel is dyed strongly, so that the floor stays darker than the pastel toys that stand on it.
 Ink gravel(Vec2 uv) {
+  constexpr unsigned kDyes[] = {0xE8508CU, 0x3098E0U, 0xF0B830U, 0x8860E0U, 0x38B880U, 0xF07E40U};
   const CellHit pebble = tilingCell(uv, 14);
   const Ink ink =
-      sweet(static_cast<int>(pebble.shade * 6)).with(0xF0DCECU, 0.3f).shaded(1.06f - 0.3f * pebble.distance);
-  return ink.with(0x9C84B8U, 0.75f * ramp(std::min(pebble.border, 0.72f - pebble.distance), 0.16f, 0));
+      Ink(kDyes[static_cast<int>(pebble.shade * 6) % 6]).with(0xF0E4F4U, 0.15f).shaded(1 - 0.35f * pebble.distance);
+  return ink.with(0x4C3C78U, 0.85f * ramp(std::min(pebble.border, 0.72f - pebble.distance), 0.16f, 0));
 }
+
+// How high the room shows on the glass, so that all of it is seen from under the water.
+constexpr float kRoomHeight = 20;
 
 // A sitting room, out of focus, with a cat that takes an interest. It is 100 units wide and 34 high.
 Ink room(Vec2 uv) {
@@ -68,9 +73,11 @@ Shape bowlShape(float bound) {
   constexpr float kHeight = 30;
   const auto bulge = [](float up) { return 5 * std::sin(up * 4.2f) - 2; };
   Shape glass = sheet(kSteps, 8, [&](float u, float v) { return aroundBowl(bound, u, bulge(v), v * kHeight); });
-  const float rooms = std::round(bound / 50);
+  // An even number of rooms on each side puts a cat in its middle.
+  const float rooms = 2 * std::max(1.0f, std::round(bound / 50));
   for (Vertex& vertex : glass.mesh.vertices) {
-    vertex.uv = {vertex.uv.x * 4 * rooms + (std::fmod(rooms, 2.0f) - 1) / 2, vertex.uv.y * kHeight / 34};
+    // Above the room the wall's stripes run on, which only change across.
+    vertex.uv = {vertex.uv.x * 4 * rooms + 0.5f, std::min(vertex.uv.y * kHeight / kRoomHeight, 0.98f)};
   }
   const auto hoop = [&](float up, float thickness) {
     return sheet(kSteps, 4, [&](float u, float v) {
@@ -78,7 +85,10 @@ Shape bowlShape(float bound) {
       return aroundBowl(bound, u, bulge(up) + round.x, up * kHeight + round.y);
     });
   };
-  return sunlit(Shape{glass, hoop(1, 1.2f).paint(kFoam), hoop(kWaterDepth / kHeight, 0.4f).paint(kFoam)}.twoSided());
+  Shape bowl = Shape{glass, hoop(1, 1.2f).paint(kFoam), hoop(kWaterDepth / kHeight, 0.4f).paint(kFoam)}.twoSided();
+  // Facing down, the glass takes neither sun nor caustics: the room beyond it is lit by its own lamps.
+  for (Vertex& vertex : bowl.mesh.vertices) vertex.normal = -kUp;
+  return bowl;
 }
 
 Shape plasticPlant(float height, Ink ink) {
@@ -169,7 +179,7 @@ Shape plasticGrass() {
 
 void addBowlModel(SceneObject& object, float bound) {
   const Material* glass =
-      patternMaterial(object.engine().assets(), {"room", room, 1}, {.glow = 0.25f, .gloss = 0, .rim = 0});
+      patternMaterial(object.engine().assets(), {"room", room, 1}, {.glow = 0.6f, .gloss = 0, .rim = 0});
   addModel(
       object, "bowl " + toText(bound), [bound] { return bowlShape(bound); }, glass)
       .castsShadow = false;
