@@ -29,6 +29,25 @@ Shape headstone(int index) {
   return stone.turn({14 * hashed(index) - 7, 0, 20 * hashed(index, 1) - 10}).move({0, -0.1f, 0});
 }
 
+// Graves are dug in rows, so their stones face the same way.
+Shape graveRow(int count, int first, float spacing) {
+  Shape row;
+  for (int i = 0; i < count; ++i) {
+    const float across = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing;
+    row.add(headstone(first + i).turnY(10 * hashed(first, i) - 5).move({across, 0, 0.5f * hashed(i, first)}));
+  }
+  return row;
+}
+
+// A family's plot inside a kerb, with a tall cross at its head.
+Shape gravePlot() {
+  const Shape kerb = {block({11, 0.35f, 0.45f}, {0, 0, 3.6f}, kHeadstone).row(2, {0, 0, -7.2f}),
+                      block({0.45f, 0.35f, 7.6f}, {5.3f, 0, 0}, kHeadstone).mirror()};
+  return {kerb, graveRow(4, 0, 2.5f).scale(1.4f).move({0, 0, 1.2f}),
+          graveRow(4, 4, 2.5f).scale(1.4f).move({0, 0, -2.2f}), headstone(1).scale({2, 2.6f, 1.6f}).move({0, 0, -4.6f}),
+          strewn(4, 4, witheredGrass)};
+}
+
 Shape lanternFrame() {
   return Shape{pyramid(0.95f, 0.45f).move({0, 0.4f, 0}), box({0.6f, 0.1f, 0.6f}).move({0, -0.42f, 0}),
                rod({0, 0.8f, 0}, {0, 1.5f, 0}, 0.04f, 3)}
@@ -128,8 +147,13 @@ Theme graveyardTheme() {
                   {"dead wood", [] { return lined(2, -9.5f, [](int i) { return deadTree(i).scale(1.4f); }); }}},
       .landmarks = {{"lantern tree", lanternTree, {post(0.6f, 4)}},
                     {"haunted grave", hauntedGrave, {Collider::box({1.7f, 3.2f, 0.6f}, {0, 1.6f, 0})}, 0.3f},
-                    {"whale ribs", ribs, {Collider::box({1, 1, 10}, {0, 7.2f, 0})}}},
-      .undergrowth = {{"graves", [] { return strewn(4, 4, headstone); }},
+                    {"whale ribs", ribs, {Collider::box({1, 1, 10}, {0, 7.2f, 0})}},
+                    {"grave plot", gravePlot}},
+      .undergrowth = {{"graves",
+                       [] {
+                         return Shape{graveRow(3, 2, 2.2f), strewn(2, 2, witheredGrass)};
+                       }},
+                      {"old graves", [] { return strewn(4, 3, [](int i) { return headstone(i + 5); }); }},
                       {"pumpkin", pumpkins},
                       {"withered grass", [] { return strewn(6, 4.5f, witheredGrass); }}},
   };
