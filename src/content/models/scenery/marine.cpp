@@ -73,7 +73,7 @@ Shape boulders() {
 }
 
 Shape kelpGrove() {
-  return {strewn(5, 4, [](int) { return kelp(10, 0x14705CU, 0x8CCB52U); }), boulder({1, 0.5f, 0.8f}, 4)};
+  return {strewn(4, 3.6f, [](int) { return kelp(10, 0x14705CU, 0x8CCB52U); }), boulder({1, 0.5f, 0.8f}, 4)};
 }
 
 Shape coralTree() {

@@ -11,6 +11,8 @@ namespace zul {
 namespace {
 
 constexpr float kCurrentTempo = 0.22f;
+// The bound beyond which landmarks stand closer than a plot apart.
+constexpr float kCloserBeyond = 100;
 
 Shape finished(Shape shape) {
   return shape.projectUv(1).shade([](Vec3 point) { return 0.74f + 0.26f * ramp(point.y, -0.2f, 1.1f); });
@@ -87,7 +89,10 @@ void addLandmarks(SceneObject& parent, const Theme& theme, float bound, const st
   // Not the game's generator, which differs from peer to peer.
   Random random(7);
   size_t turn = 0;
-  for (const Vec3& middle : gridOver(bound, kPlot)) {
+  // The largest seas have fewer pickups for their size. Where the landmarks need not line up with the floor, they stand
+  // closer there instead.
+  const float spacing = theme.squared || bound < kCloserBeyond ? kPlot : 0.8f * kPlot;
+  for (const Vec3& middle : gridOver(bound, spacing)) {
     Pose pose{middle, turnAbout(kUp, 90.0f * static_cast<float>(random.integer(0, 4)))};
     if (!theme.squared) {
       pose.position += Vec3{random.real(-4, 4), 0, random.real(-4, 4)};
@@ -110,8 +115,9 @@ void addUndergrowth(SceneObject& object, const Theme& theme, float bound) {
   spawner.Parent = object;
   spawner.areaHeight = kFloorHeight;
   spawner.areaToSpawnBySize.fill(roundToInt(bound));
-  // Larger seas are strewn more thinly, to keep the number of objects down.
-  const int count = roundToInt(bound * (0.7f + bound / 70));
+  // Square units of floor for each piece. Larger seas have fewer pickups for their size, and so more undergrowth.
+  const float floorEach = 150 - 0.15f * bound;
+  const int count = roundToInt(4 * bound * bound / floorEach);
   spawner.numToSpawnBySize = {count, count * 11 / 10, count * 12 / 10};
   for (const Piece& piece : theme.undergrowth) {
     spawner.partsToUse.push_back(object.engine().assets().get<Template>(piece.name, [&] {
