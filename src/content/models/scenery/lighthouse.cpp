@@ -44,10 +44,16 @@ Shape lamp() {
           pane(archOutline(0.5f, 0.85f), kLamplight, {0, 0, 1.82f}).turnX(-7).move({0, 1.25f, 0}).ring(2)};
 }
 
-// Light fades as it spreads: what is black adds nothing.
+// Light fades as it spreads: what is black adds nothing. Each beam is three crossed sheets, bright along the middle and
+// black at the sides, so that it has soft edges seen from anywhere.
 Shape beams() {
-  Shape beam = lathe({{0.4f, 0.9f}, {0.9f, 6}, {2, 17}}, 6);
-  return beam.paint([](Vec3 point) { return Ink(0xA08C40U).shaded(ramp(point.y, 17, -6)); }).turnX(94).ring(2);
+  constexpr float kLength = 17;
+  Shape blade = sheet(2, 6, [](float u, float v) {
+    const float along = v * kLength;
+    return Vec3((u - 0.5f) * (1 + 0.3f * along), 0.9f + along, 0);
+  });
+  blade.paint([](Vec3 point) { return Ink(0x80703AU).shaded(point.x == 0 ? ramp(point.y, kLength, -4) : 0); });
+  return Shape{blade, Shape(blade).turnY(60), Shape(blade).turnY(120)}.turnX(94).ring(2);
 }
 
 void addBeams(SceneObject& object, Vec3 foot, float scale) {
