@@ -103,22 +103,36 @@ Shape waterTower() {
                   {}, kLagoon);
 }
 
+// On the roof of the low row's middle house, small enough to stay under the surface.
+constexpr Vec3 kBillboardFoot{0, 8.7f, -13.2f};
+constexpr float kBillboardScale = 2;
+
+// The iron that holds a billboard up from behind, with a walk for the poster hanger.
+Shape billboardFrame() {
+  const Vec3 leg = kBillboardFoot + Vec3(1.5f, 0, -0.55f);
+  const float top = 5.6f;
+  return Shape{rod(leg, leg + kUp * top, 0.1f, 4).mirror(),
+               rod(leg + kUp * 1.2f, leg + Vec3(-3, top - 0.6f, 0), 0.07f, 4).mirror(),
+               batten({4.6f, 0.12f, 1}).move(kBillboardFoot + Vec3(0, 1.7f, -0.2f))}
+      .paint(kIron);
+}
+
 // Each peer sees another advertisement.
 void addBillboard(SceneObject& object) {
   auto& choice = object.add<randomSign>();
   size_t index = 0;
   for (const char* name :
        {"Sign Beach", "Sign Beer", "Sign Fish", "Sign Slip", "Sign Smoke", "Sign Sparta", "Sign Sun", "Sign Swim"}) {
-    SceneObject& sign = object.addChild("Billboard", {0, 5, -9});
-    sign.setLocalScale(Vec3(3.5f));
+    SceneObject& sign = object.addChild("Billboard", kBillboardFoot);
+    sign.setLocalScale(Vec3(kBillboardScale));
     addItemModel(sign, name);
     sign.setActive(index == 0);
     choice.sign[index++] = sign;
   }
 }
 
-Shape houseRow(std::initializer_list<std::pair<int, unsigned>> houses) {
-  Shape walls, lights;
+Shape houseRow(std::initializer_list<std::pair<int, unsigned>> houses, Shape walls = {}) {
+  Shape lights;
   const float side = kPlot / static_cast<float>(houses.size());
   Vec3 foot((side - kPlot) / 2, 3, -9.5f - side / 2);
   for (const auto& [storeys, ink] : houses) {
@@ -176,7 +190,7 @@ Theme cityTheme() {
                    }},
                   {"low houses",
                    [] {
-                     return houseRow({{5, 0x88C8A8}, {2, kBrick}, {4, 0xC0A0E0}});
+                     return houseRow({{5, 0x88C8A8}, {2, kBrick}, {4, 0xC0A0E0}}, billboardFrame());
                    },
                    {},
                    0,
