@@ -58,14 +58,16 @@ class Visit {
 namespace sheets {
 
 void maps() {
-  ContactSheet sheet("maps", 4, {640, 360});
+  ContactSheet sheet("maps", 5, {640, 360});
   for (const std::string_view type : kMapTypes) {
     Visit small(sheet, type, "S");
     small.shoot("", {-3, 1, -8}, 25);
     small.shoot(", the edge", {3, 3, 40}, 12);
     raiseTide(small.game());
     small.shoot(", high tide", {2, 1, 5}, 215);
-    Visit(sheet, type, "L").shoot("", {100, 5, -70}, 60);
+    Visit large(sheet, type, "L");
+    large.shoot("", {100, 5, -70}, 60);
+    large.look(", from above", {150, 8, 150}, {120, 0, 100});
   }
   Visit bowl(sheet, "FishBowl", "M");
   bowl.look(", the glass", {0, 3, 70}, {0, 9, 130});
