@@ -56,7 +56,7 @@ Shape seaGrass(int) {
 }
 
 Shape coralGarden() {
-  return {boulder({1.7f, 0.5f, 1.5f}, 1), strewn(6, 2.5f, coral), starfish(kCoral).move({4, 0, 1}),
+  return {boulder({1.7f, 0.5f, 1.5f}, 1), strewn(5, 2.4f, coral), starfish(kCoral).move({4, 0, 1}),
           seaGrass(0).move({-3.5f, 0, 1.5f})};
 }
 
@@ -148,7 +148,7 @@ Theme marineTheme() {
       .undergrowth = {{"coral garden", coralGarden},
                       {"sponge bed", spongeBed},
                       {"boulders", boulders},
-                      {"sea grass", [] { return strewn(7, 4.5f, seaGrass); }}},
+                      {"sea grass", [] { return strewn(6, 4.2f, seaGrass); }}},
       .openWater = 50,
   };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/engine.h"
 #include "game/world/decoration.h"
@@ -13,16 +14,24 @@ namespace {
 constexpr float kCurrentTempo = 0.22f;
 // The bound beyond which landmarks stand closer than a plot apart.
 constexpr float kCloserBeyond = 100;
+// The bound beyond which undergrowth comes in pairs.
+constexpr float kPairedBeyond = 60;
 
 Shape finished(Shape shape) {
   return shape.projectUv(1).shade([](Vec3 point) { return 0.74f + 0.26f * ramp(point.y, -0.2f, 1.1f); });
 }
 
-void dress(SceneObject& object, const Pattern& grain, const Piece& piece) {
+// A partner stands a few strides away, turned another way, as if it had been strewn by itself.
+void dress(SceneObject& object, const Pattern& grain, const Piece& piece, const Piece* partner = nullptr) {
   Assets& assets = object.engine().assets();
+  const auto build = [shape = piece.shape, other = partner ? partner->shape : nullptr] {
+    Shape made = shape();
+    if (other) made.add(other().scale(0.85f).turnY(137).move({5.5f, 0, 2.5f}));
+    return finished(std::move(made));
+  };
+  const std::string name = std::string("scenery ") + piece.name + (partner ? std::string(" and ") + partner->name : "");
   MeshRenderer& renderer = addModel(
-      object, std::string("scenery ") + piece.name, [shape = piece.shape] { return finished(shape()); },
-      patternMaterial(assets, grain, {.gloss = 0.06f, .rim = 0.2f, .swaySpeed = kCurrentTempo}));
+      object, name, build, patternMaterial(assets, grain, {.gloss = 0.06f, .rim = 0.2f, .swaySpeed = kCurrentTempo}));
   renderer.materials.push_back(sharedMaterial(assets, {.name = "scenery glow", .glow = 1, .swaySpeed = kCurrentTempo}));
   for (const Collider::Shape& solid : piece.solids) object.add<Collider>(solid, Collider::Kind::Solid);
   if (piece.tempo > 0) {
@@ -117,11 +126,20 @@ void addUndergrowth(SceneObject& object, const Theme& theme, float bound) {
   spawner.areaToSpawnBySize.fill(roundToInt(bound));
   // Square units of floor for each piece. Larger seas have fewer pickups for their size, and so more undergrowth.
   const float floorEach = 150 - 0.15f * bound;
-  const int count = roundToInt(4 * bound * bound / floorEach);
+  // Beyond the smallest sea, pieces come in pairs, which halves the number of objects.
+  const bool paired = bound > kPairedBeyond;
+  const int count = roundToInt(4 * bound * bound / floorEach) / (paired ? 2 : 1);
   spawner.numToSpawnBySize = {count, count * 11 / 10, count * 12 / 10};
-  for (const Piece& piece : theme.undergrowth) {
-    spawner.partsToUse.push_back(object.engine().assets().get<Template>(piece.name, [&] {
-      return Template{piece.name, [grain = theme.grain, piece](SceneObject& made) { dress(made, grain, piece); }};
+  const std::vector<Piece>& pieces = theme.undergrowth;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    // A copy, since the template outlives the theme.
+    const std::optional<Piece> partner = paired ? std::optional(pieces[(i + 1) % pieces.size()]) : std::nullopt;
+    const std::string name = std::string(piece.name) + (partner ? std::string(" and ") + partner->name : "");
+    spawner.partsToUse.push_back(object.engine().assets().get<Template>(name, [&] {
+      return Template{name, [grain = theme.grain, piece, partner](SceneObject& made) {
+                        dress(made, grain, piece, partner ? &*partner : nullptr);
+                      }};
     }));
   }
 }
