@@ -14,10 +14,11 @@ constexpr float kShoreScale = 1.55f;
 
 Ink shingle(Vec2 uv) {
   const CellHit pebble = tilingCell(uv, 30);
-  const float size = 0.42f * ramp(tilingNoise(uv, 3, 2) + 0.2f * pebble.shade, 0.55f, 0.75f);
-  return rippledSand(uv, 0xC8A488U, 0xECD0ACU)
-      .with(0x8C7C78U, 0.5f * under(pebble.distance, size * 1.3f, 0.08f) * ramp(size, 0, 0.1f))
-      .with(Ink(0x8494A8U).with(0xD8DCDCU, pebble.shade), under(pebble.distance, size - 0.05f, 0.05f));
+  // Pebbles cover most of it, which tells this shore from the reef's golden sand.
+  const float size = 0.42f * ramp(tilingNoise(uv, 3, 2) + 0.2f * pebble.shade, 0.35f, 0.6f);
+  return rippledSand(uv, 0xB4A494U, 0xDCCCB4U)
+      .with(0x6C6068U, 0.6f * under(pebble.distance, size * 1.3f, 0.08f) * ramp(size, 0, 0.1f))
+      .with(Ink(0x6C7C98U).with(0xC4C8CCU, pebble.shade), under(pebble.distance, size - 0.05f, 0.05f));
 }
 
 Shape stone(Vec3 radii, int seed) {
