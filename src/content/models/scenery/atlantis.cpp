@@ -116,6 +116,12 @@ Shape rubble() {
           strewn(3, 4, fern).move({-1, 0, 1})};
 }
 
+// A column that fell and broke in two, long enough to be seen from afar.
+Shape fallenColumn() {
+  return {column(6).turnZ(90).move({3, 0.9f, 0}), column(2.2f, false).turnZ(-90).turnY(20).move({-4.2f, 0.9f, 0.8f}),
+          strewn(2, 2, fern).move({0, 0, 1.8f})};
+}
+
 Shape crystalBed() {
   return withGlow(strewn(3, 2.5f, fern).move({1.2f, 0, 0}), {crystals(0xB88CFFU), crystals(kCrystal).move({-2, 0, 2})});
 }
@@ -136,7 +142,10 @@ Theme atlantisTheme() {
                      ruin,
                      {post(0.7f, 7, {-2.5f, 0}), post(0.7f, 7, {2.5f, 0}), post(0.7f, 3.4f, {7, 0}),
                       post(0.7f, 1.8f, {-7, 0}), Collider::box({7.4f, 1, 1.7f}, {0, 7.5f, 0})}}},
-      .undergrowth = {{"rubble", rubble}, {"crystal bed", crystalBed}, {"ferns", [] { return strewn(5, 4, fern); }}},
+      .undergrowth = {{"rubble", rubble},
+                      {"fallen column", fallenColumn},
+                      {"crystal bed", crystalBed},
+                      {"ferns", [] { return strewn(5, 4, fern); }}},
       .squared = true,
   };
 }
