@@ -59,6 +59,45 @@ TEST_F(Meshes, ATextureStandsUprightScrollsAndCanBeCutOutOrReplaced) {
   EXPECT_TRUE(looksLike(seen(), kGreen));
 }
 
+// Each texture fills the screen with one colour, and is kept in whichever form suits it.
+TEST_F(Meshes, TexturesShowTheirColoursHoweverTheyAreKept) {
+  const Mesh mesh{card};
+  Material* material = keep({.blend = Blend::Transparent, .glow = 1});
+  addMesh(&mesh, {0, 0, 1}, material);
+  camera.background = kBlack;
+  struct Case {
+    const char* kind;
+    Colour colour;
+    bool downloaded;
+    // Of each pixel, while the mean is always true.
+    float error;
+  };
+  // The renderer knows textures by address, so none may take the place of another.
+  std::deque<Texture> textures;
+  for (const auto& [kind, colour, downloaded, error] : {
+           Case{"grey", Colour(0.3f), false, 1.5f / 255},
+           Case{"see-through grey", {0.6f, 0.6f, 0.6f, 0.5f}, false, 1.5f / 255},
+           Case{"painted colour", {0.8f, 0.4f, 0.1f, 1}, false, 1.0f / 31},
+           Case{"downloaded colour", {0.8f, 0.4f, 0.1f, 1}, true, 1.5f / 255},
+       }) {
+    const auto paint = [colour] { return paintImage(8, 8, [&](Vec2) { return colour; }); };
+    material->texture = &textures.emplace_back(paint, kTiledBlocky);
+    if (downloaded) {
+      ASSERT_TRUE(textures.back().replace(encodePng(paint())));
+    }
+    const Image image = shoot();
+    const Vec3 expected = Vec3(colour) * colour.a;
+    Vec3 sum(0);
+    for (int i = 0; i < image.width * image.height; ++i) {
+      const Vec3 pixel(image.at(i % image.width, i / image.width));
+      sum += pixel;
+      const Vec3 off = glm::abs(pixel - expected);
+      ASSERT_LE(std::max({off.r, off.g, off.b}), error) << kind << " at " << i;
+    }
+    EXPECT_LT(glm::distance(sum / static_cast<float>(image.width * image.height), expected), 0.006f) << kind;
+  }
+}
+
 TEST_F(Meshes, EachPartTakesItsOwnMaterialAndTheLastServesTheRest) {
   const auto threeBoxes = [] {
     Shape shape = box(Vec3(1)).move({-2, 0, 0});

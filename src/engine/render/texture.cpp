@@ -6,6 +6,7 @@ bool Texture::replace(std::string_view encoded) {
   std::optional<Image> decoded = decodeImage(encoded);
   if (!decoded) return false;
   paint_ = [image = *std::move(decoded)] { return image; };
+  replaced_ = true;
   markChanged();
   return true;
 }

@@ -39,6 +39,8 @@ class Texture {
   std::optional<Image> pixels(const std::filesystem::path& assetFolder) const;
   // Empty unless it is a picture from the asset folder.
   const std::string& pictureName() const { return pictureName_; }
+  // Made by a recipe of the game's own, not from a file or a download.
+  bool painted() const { return paint_ && pictureName_.empty() && !replaced_; }
   Sampling sampling() const { return sampling_; }
   unsigned revision() const { return revision_; }
 
@@ -47,6 +49,7 @@ class Texture {
   std::string pictureName_;
   Sampling sampling_;
   unsigned revision_ = 0;
+  bool replaced_ = false;
 };
 
 // "icons/eat" is the picture built from assets/pictures/gui/eat.svg. The first call for a name decides its sampling.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_textures.h"
 
 #include "engine/core/text.h"
+#include "engine/render/gl/texture_storage.h"
 
 namespace zul {
 namespace {
@@ -93,13 +94,20 @@ int GpuTextures::upload(const Texture& texture) const {
   }
   multiplyAlphaIn(*image);
   const int pixels = image->width * image->height;
+  const TextureStorage storage = storageFor(*image, texture.painted());
+  const GLenum swizzles[] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
+  for (size_t i = 0; i < storage.swizzle.size(); ++i) glTexParameteri(GL_TEXTURE_2D, swizzles[i], storage.swizzle[i]);
+  // Rows of one or two bytes a pixel need not fill whole words.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // A software renderer would have to compile a shader to make the reduced copies, which delays the first frame.
   for (int level = 0;; ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->bytes.data());
-    if (!texture.sampling().shrinks || image->width * image->height == 1) return pixels;
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(storage.internalFormat), image->width, image->height, 0,
+                 storage.format, storage.type, packPixels(*image, storage).data());
+    if (!texture.sampling().shrinks || image->width * image->height == 1) break;
     halve(*image);
   }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  return pixels;
 }
 
 void GpuTextures::setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const {
