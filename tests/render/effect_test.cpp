@@ -1,3 +1,4 @@
+#include "engine/gui/font.h"
 #include "engine/gui/screen_element.h"
 #include "engine/render/particles.h"
 #include "engine/render/text_mesh.h"
@@ -65,6 +66,21 @@ TEST_F(Effects, ALabelReadsLeftToRightInItsMaterialsColourFromEitherSide) {
     }
     EXPECT_GT(leftOverRight, 50) << turns;
   }
+}
+
+TEST_F(Effects, ALabelLooksTheSameOnceTheGlyphsHaveOutgrownTheirTexture) {
+  auto& label = add<TextMesh>({0, 0, 4});
+  label.text = "MM . .";
+  label.material = unlit(kRed);
+  label.lineHeight = 2.5f;
+  const int before = countPixels(shoot(), isRed);
+  Font& font = *engine.devices().font;
+  const int rows = font.atlas().usedRows;
+  for (int size = 30; font.atlas().usedRows < 4 * rows + 300; ++size) {
+    for (char32_t letter = 'A'; letter <= 'Z'; ++letter) font.glyph(letter, size, 0);
+  }
+  EXPECT_GT(before, 100);
+  EXPECT_EQ(countPixels(shoot(), isRed), before);
 }
 
 struct Layers : Stage {

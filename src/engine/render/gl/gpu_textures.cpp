@@ -8,6 +8,8 @@ namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 constexpr int kLargePicturePixels = 512 * 512;
+// The glyphs' texture starts this tall, and doubles when the atlas outgrows it.
+constexpr int kFewestGlyphRows = 128;
 
 void multiplyAlphaIn(Image& image) {
   std::uint8_t* const end = image.bytes.data() + image.bytes.size();
@@ -60,20 +62,26 @@ void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLe
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
 }
 
-void GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
+float GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {
   glActiveTexture(GL_TEXTURE0 + kPictureUnit);
-  glBindTexture(GL_TEXTURE_2D, glyphs_.name);
-  if (!glyphs_.revision) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+  if (!glyphs_ || atlas.usedRows > glyphRows_) {
+    while (glyphRows_ < std::max(atlas.usedRows, 1)) glyphRows_ = glyphRows_ ? 2 * glyphRows_ : kFewestGlyphRows;
+    glyphs_.emplace();
+    glyphVersion_.reset();
+    glBindTexture(GL_TEXTURE_2D, *glyphs_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, glyphRows_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // Coverage in every channel is white with its alpha multiplied in.
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  if (std::exchange(glyphs_.revision, atlas.version) == atlas.version) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSide, atlas.usedRows, GL_RED, GL_UNSIGNED_BYTE,
-                  atlas.pixels.data());
+  glBindTexture(GL_TEXTURE_2D, *glyphs_);
+  if (std::exchange(glyphVersion_, atlas.version) != atlas.version) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSide, atlas.usedRows, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels.data());
+  }
+  return static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(glyphRows_);
 }
 
 void GpuTextures::forgetScenery() {

@@ -19,7 +19,8 @@ class GpuTextures {
 
   // Null is plain white; a texture without pixels is transparent.
   void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality);
-  void bindGlyphs(const GlyphAtlas& atlas);
+  // Returns how many times taller the atlas is than its texture, which holds no more rows than are in use.
+  float bindGlyphs(const GlyphAtlas& atlas);
   // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.
   void forgetScenery();
   // Frees the large pictures that have not been drawn since the last call. False when no texture came or went.
@@ -42,7 +43,9 @@ class GpuTextures {
   std::filesystem::path assetFolder_;
   Log log_;
   Texture white_;
-  Entry glyphs_;
+  std::optional<GlTexture> glyphs_;
+  int glyphRows_ = 0;
+  std::optional<std::uint32_t> glyphVersion_;
   bool hasAnisotropy_;
   bool anyNew_ = false;
   std::unordered_map<const Texture*, Entry> entries_;

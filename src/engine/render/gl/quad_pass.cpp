@@ -13,11 +13,13 @@ void QuadPass::draw(const QuadList& list, const Mat4& toScreen, GpuResources& re
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
 
+  const GLint uvScale = resources.shaders.uniform("uvScale");
   size_t firstQuad = 0;
   for (const QuadList::Run& run : list.runs) {
     if (run.source.glyphs) {
-      resources.textures.bindGlyphs(resources.font->atlas());
+      glUniform2f(uvScale, 1, resources.textures.bindGlyphs(resources.font->atlas()));
     } else {
+      glUniform2f(uvScale, 1, 1);
       resources.textures.bind(kPictureUnit, run.source.texture, quality);
     }
     glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, bufferOffset(firstQuad * 6 * sizeof(GLuint)));
