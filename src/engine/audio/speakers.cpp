@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <SDL_audio.h>
 
 #include <algorithm>
@@ -79,7 +80,9 @@ class Speakers : public AudioOutput {
  private:
   void open() {
     device_ = alcOpenDevice(nullptr);
-    context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
+    // Every voice would keep room for mixing into effects, which the game has none of.
+    const std::array<ALCint, 3> attributes = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    context_ = device_ ? alcCreateContext(device_, attributes.data()) : nullptr;
     if (!context_) return;
     alcMakeContextCurrent(context_);
     alDistanceModel(AL_NONE);
