@@ -1,7 +1,54 @@
 #include "engine/render/gl/gpu_mesh.h"
 
+#include <glm/gtc/packing.hpp>
+
 namespace zul {
 namespace {
+
+// A vertex as the graphics card keeps it, in 48 bytes rather than 72. Position and texture point stay exact; the
+// normal keeps its direction to a tenth of a degree, and the rest three decimal digits.
+struct PackedVertex {
+  Vec3 position;
+  // A unit vector, 10 bits a component.
+  std::uint32_t normal;
+  Vec2 uv;
+  // Four half floats each; sways use three.
+  std::uint64_t colour;
+  std::uint64_t swaySin;
+  std::uint64_t swayCos;
+};
+
+PackedVertex pack(const Vertex& vertex) {
+  const float length = glm::length(vertex.normal);
+  const Vec3 normal = length > 0 ? vertex.normal / length : Vec3(0);
+  return {vertex.position,
+          glm::packSnorm3x10_1x2(Vec4(normal, 0)),
+          vertex.uv,
+          glm::packHalf4x16(Vec4(vertex.colour)),
+          glm::packHalf4x16(Vec4(vertex.swaySin, 0)),
+          glm::packHalf4x16(Vec4(vertex.swayCos, 0))};
+}
+
+void setPackedInputs() {
+  struct Input {
+    GLint count;
+    GLenum type;
+    GLboolean normalized;
+    size_t offset;
+  };
+  const Input inputs[] = {{3, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, position)},
+                          {4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(PackedVertex, normal)},
+                          {2, GL_FLOAT, GL_FALSE, offsetof(PackedVertex, uv)},
+                          {4, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, colour)},
+                          {3, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, swaySin)},
+                          {3, GL_HALF_FLOAT, GL_FALSE, offsetof(PackedVertex, swayCos)}};
+  GLuint location = 0;
+  for (const Input& input : inputs) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, input.count, input.type, input.normalized, sizeof(PackedVertex),
+                          bufferOffset(input.offset));
+  }
+}
 
 BoundingSphere boundsOf(const std::vector<Vertex>& vertices) {
   Vec3 low = vertices.front().position;
@@ -38,9 +85,12 @@ GpuMesh::GpuMesh(const Mesh& recipe) {
     first = end;
   }
   bind();
-  fillBuffer(GL_ARRAY_BUFFER, vertices_, data.vertices, GL_STATIC_DRAW);
+  std::vector<PackedVertex> packed;
+  packed.reserve(data.vertices.size());
+  for (const Vertex& vertex : data.vertices) packed.push_back(pack(vertex));
+  fillBuffer(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
   fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, data.indices, GL_STATIC_DRAW);
-  setInputs<Vertex>(0, {3, 3, 2, 4, 3, 3});
+  setPackedInputs();
 }
 
 }  // namespace zul
