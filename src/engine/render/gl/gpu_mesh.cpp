@@ -89,7 +89,13 @@ GpuMesh::GpuMesh(const Mesh& recipe) {
   packed.reserve(data.vertices.size());
   for (const Vertex& vertex : data.vertices) packed.push_back(pack(vertex));
   fillBuffer(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
-  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, data.indices, GL_STATIC_DRAW);
+  if (data.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
+    indexType_ = GL_UNSIGNED_SHORT;
+    const std::vector<std::uint16_t> small(data.indices.begin(), data.indices.end());
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, small, GL_STATIC_DRAW);
+  } else {
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, data.indices, GL_STATIC_DRAW);
+  }
   setPackedInputs();
 }
 

@@ -22,6 +22,9 @@ class GpuMesh {
   explicit GpuMesh(const Mesh& recipe);
 
   void bind() const { glBindVertexArray(array_); }
+  // Of the indices in the buffer: GL's type, and bytes each.
+  GLenum indexType() const { return indexType_; }
+  size_t indexSize() const { return indexType_ == GL_UNSIGNED_SHORT ? 2 : 4; }
   const BoundingSphere& bounds() const { return bounds_; }
   const std::vector<Part>& parts() const { return parts_; }
 
@@ -29,6 +32,7 @@ class GpuMesh {
   GlVertexArray array_;
   GlBuffer vertices_;
   GlBuffer indices_;
+  GLenum indexType_ = GL_UNSIGNED_INT;
   BoundingSphere bounds_;
   std::vector<Part> parts_;
 };

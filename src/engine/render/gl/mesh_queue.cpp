@@ -85,8 +85,8 @@ void MeshQueue::drawBatch(const Batch& batch, GpuResources& resources) const {
   setInputs<Instance>(kFirstInstanceInput, {4, 4, 4, 4, 2}, batch.first, 1);
   const GpuMesh::Range range = part.levels[batch.item->level];
   const auto indexCount = static_cast<GLsizei>(range.count);
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, bufferOffset(range.first * sizeof(std::uint32_t)),
-                          batch.count);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, part.mesh->indexType(),
+                          bufferOffset(range.first * part.mesh->indexSize()), batch.count);
   resources.countDraw(indexCount / 3 * batch.count);
 }
 
