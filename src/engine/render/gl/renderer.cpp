@@ -11,6 +11,8 @@ namespace {
 
 // Seconds between two looks for pictures that are no longer shown.
 constexpr double kSweepInterval = 3;
+// In bytes. Larger blocks are mapped from the system each, and go straight back to it.
+constexpr int kHeapBlockLimit = 256 * 1024;
 
 void clear(const DrawArea& area) {
   area.bind();
@@ -23,6 +25,9 @@ void clear(const DrawArea& area) {
 Renderer::Renderer(const std::filesystem::path& assetFolder, GpuTextures::Log log)
     : resources_{Shaders(assetFolder / "shaders"), GpuTextures(assetFolder, std::move(log))} {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // A software driver keeps textures and meshes on the heap. Left to itself, the heap would take every block below
+  // the largest one freed so far from its own pages, and keep the holes that they leave.
+  mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
 }
 
 FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
