@@ -46,6 +46,7 @@ void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& targe
                           .projected = lighting.projected != nullptr,
                           .shadowTaps = lighting.shadows ? quality.shadowTaps : 0};
   solids_.flush(resources_, lit, quality);
+  glFlush();
 
   glDepthMask(GL_FALSE);
   if (!overBackdrop) drawWater(waterColours(camera.background, engine.graphics().water));
@@ -97,6 +98,7 @@ void ScenePass::drawShadows(const QualityLevel& quality) {
   glPolygonOffset(2, 2);
   casters_.flush(resources_, {.vertex = "mesh.vert", .fragment = "caster.frag", .caster = true}, quality);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glFlush();
 }
 
 void ScenePass::drawWater(const std::array<Colour, 3>& colours) {
