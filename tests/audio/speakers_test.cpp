@@ -13,13 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Has OpenAL record to "<stem>.wav" in place of a sound device, in stereo at 44.1 kHz.
+void recordTo(const std::string& stem, const std::string& driver) {
+  std::ofstream(stem + ".conf") << "[general]\nchannels=stereo\nsample-type=int16\nfrequency=44100\n[wave]\nfile="
+                                << stem << ".wav\n";
+  setenv("ALSOFT_CONF", (stem + ".conf").c_str(), 1);
+  setenv("ALSOFT_DRIVERS", driver.c_str(), 1);
+}
+
 // Plays a loop on the listener's right until the recording that stands in for the sound device is loud, or for
 // `frames` frames. Gives the summed levels on the left and on the right.
 Vec2 record(const std::string& driver, int frames) {
   const std::string stem = fs::temp_directory_path() / ("zul-speakers-" + std::to_string(getpid()));
-  std::ofstream(stem + ".conf") << "[general]\nchannels=stereo\nsample-type=int16\n[wave]\nfile=" << stem << ".wav\n";
-  setenv("ALSOFT_CONF", (stem + ".conf").c_str(), 1);
-  setenv("ALSOFT_DRIVERS", driver.c_str(), 1);
+  recordTo(stem, driver);
 
   const auto speakers = openSpeakers(ZUL_BUILD_FOLDER "/assets/sounds");
   const Clip clip{"boomBoxTune", 10};
@@ -43,6 +49,45 @@ Vec2 record(const std::string& driver, int frames) {
 TEST(SpeakersDeathTest, PlayABakedClipFromTheRightSide) {
   const auto louderOnTheRight = [](Vec2 level) { return level.y > 5e6f && level.y > 2 * level.x; };
   EXPECT_EXIT(_exit(!louderOnTheRight(record("wave", 400))), testing::ExitedWithCode(0), "");
+}
+
+// Long clips are read from their files as they play. This one is 3.5 s long, and loud only for its first 0.2 s.
+bool loopsALongClip() {
+  const fs::path folder = fs::temp_directory_path() / ("zul-long-clip-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  constexpr int kRate = 44100;
+  std::vector<std::int16_t> samples(kRate * 7 / 2);
+  for (int i = 0; i < kRate / 5; ++i) samples[i] = static_cast<std::int16_t>(i % 100 < 50 ? 12000 : -12000);
+  const auto bytes = static_cast<std::uint32_t>(2 * samples.size());
+  const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16, 0x00010001, kRate, 2 * kRate,
+                                  0x00100002, 0x61746164, bytes};
+  std::ofstream clipFile(folder / "long.wav", std::ios::binary);
+  clipFile.write(reinterpret_cast<const char*>(header), sizeof header);
+  clipFile.write(reinterpret_cast<const char*>(samples.data()), bytes);
+  clipFile.close();
+
+  const std::string stem = folder / "recording";
+  recordTo(stem, "wave");
+  const auto speakers = openSpeakers(folder);
+  const Clip clip{"long", 3.5f};
+  const Voice voice{.id = 1, .clip = &clip, .loops = true};
+  // Loud again after the first time round, which the recording shows once it is 3.5 s long.
+  bool loudAgain = false;
+  for (int frame = 0; frame < 300 && !loudAgain; ++frame) {
+    speakers->play({&voice, 1});
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::ifstream recording(stem + ".wav", std::ios::binary);
+    recording.seekg(44 + 4 * (kRate * 34 / 10));
+    for (std::int16_t pair[2]; !loudAgain && recording.read(reinterpret_cast<char*>(pair), sizeof pair);) {
+      loudAgain = std::abs(pair[0]) > 3000;
+    }
+  }
+  fs::remove_all(folder);
+  return loudAgain;
+}
+
+TEST(SpeakersDeathTest, LoopALongClipReadFromItsFile) {
+  EXPECT_EXIT(_exit(!loopsALongClip()), testing::ExitedWithCode(0), "");
 }
 
 TEST(SpeakersDeathTest, StaySilentWithoutADevice) {

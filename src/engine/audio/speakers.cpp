@@ -10,8 +10,10 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/wave_file.h"
 
 namespace zul {
 namespace {
@@ -25,6 +27,13 @@ constexpr float kEndMargin = 0.12f;
 // The mixer glides to a new gain within this time. Stopping a source any sooner would click.
 constexpr std::chrono::milliseconds kFadeTime(150);
 
+// Longer clips, such as the music, are read from their files while they play instead of being held whole.
+constexpr std::uintmax_t kLongestHeldClip = 256 * 1024;
+// The pieces of a long clip that are queued at once, and the seconds that each of them holds. Together they last
+// through the longest frames, such as those that load a map.
+constexpr size_t kStreamPieces = 4;
+constexpr double kPieceSeconds = 0.4;
+
 // A clip is only in memory while it plays: reading one is quick, and all of them together are large.
 struct Samples {
   Samples() { alGenBuffers(1, &buffer); }
@@ -35,11 +44,76 @@ struct Samples {
   ALuint buffer = 0;
 };
 
+// A long clip on its way to the device, a piece at a time.
+class Stream {
+ public:
+  Stream(WaveFile file, bool loops, float time)
+      : file_(std::move(file)),
+        format_(file_.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
+        next_(static_cast<size_t>(std::max(time, 0.0f) * static_cast<float>(file_.rate()))),
+        loops_(loops),
+        piece_(static_cast<size_t>(kPieceSeconds * file_.rate()) * static_cast<size_t>(file_.channels())) {
+    if (loops_ && file_.frames() > 0) next_ %= file_.frames();
+    alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  // The source must have let go of the buffers first.
+  ~Stream() { alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data()); }
+
+  // Queues on `source` every piece that it has finished with, refilled, and restarts it if it ran dry.
+  void feed(ALuint source) {
+    std::array<ALuint, kStreamPieces> free{};
+    ALint done = 0;
+    if (unused_ > 0) {
+      std::copy_n(buffers_.end() - unused_, unused_, free.begin());
+      done = std::exchange(unused_, 0);
+    } else {
+      alGetSourcei(source, AL_BUFFERS_PROCESSED, &done);
+      alSourceUnqueueBuffers(source, done, free.data());
+    }
+    for (ALint i = 0; i < done && fill(free[i]); ++i) alSourceQueueBuffers(source, 1, &free[i]);
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    if (state != AL_PLAYING && queued > 0) alSourcePlay(source);
+  }
+
+ private:
+  // False at the end of a clip that does not loop.
+  bool fill(ALuint buffer) {
+    size_t filled = 0;
+    const auto perFrame = static_cast<size_t>(file_.channels());
+    while (filled < piece_.size()) {
+      const size_t frames = file_.read(next_, std::span(piece_).subspan(filled));
+      next_ += frames;
+      filled += frames * perFrame;
+      if (frames > 0) continue;
+      if (!loops_ || next_ == 0) break;
+      next_ = 0;
+    }
+    if (filled == 0) return false;
+    alBufferData(buffer, format_, piece_.data(), static_cast<ALsizei>(filled * sizeof(std::int16_t)), file_.rate());
+    return true;
+  }
+
+  WaveFile file_;
+  ALenum format_;
+  size_t next_;
+  bool loops_;
+  std::vector<std::int16_t> piece_;
+  std::array<ALuint, kStreamPieces> buffers_{};
+  ALint unused_ = kStreamPieces;
+};
+
 // One of OpenAL's sources: free, playing a voice, or fading out the last one.
 struct Channel {
   ALuint source = 0;
   std::uint64_t voice = 0;
+  // One of these two.
   std::shared_ptr<Samples> samples;
+  std::unique_ptr<Stream> stream;
   bool nearlyDone = false;
   std::optional<SystemClock::time_point> fadeEnd;
 };
@@ -54,6 +128,7 @@ class Speakers : public AudioOutput {
       for (Channel& channel : channels_) {
         alDeleteSources(1, &channel.source);
         channel.samples.reset();
+        channel.stream.reset();
       }
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(context_);
@@ -74,6 +149,9 @@ class Speakers : public AudioOutput {
       } else {
         follow(*channel, voice);
       }
+    }
+    for (Channel& channel : channels_) {
+      if (channel.stream && channel.voice) channel.stream->feed(channel.source);
     }
   }
 
@@ -109,16 +187,25 @@ class Speakers : public AudioOutput {
   void start(const Voice& voice) {
     const auto channel = std::ranges::find_if(channels_, [](const Channel& one) { return !one.voice && !one.fadeEnd; });
     if (channel == channels_.end()) return;
-    channel->samples = samplesOf(voice.clip->name);
-    if (!channel->samples) return;
+    const fs::path path = clipFolder_ / (voice.clip->name + ".wav");
+    std::error_code unknown;
+    std::optional<WaveFile> file;
+    if (fs::file_size(path, unknown) > kLongestHeldClip && !unknown) file = WaveFile::open(path);
+    if (file) {
+      channel->stream = std::make_unique<Stream>(std::move(*file), voice.loops, voice.time);
+      alSourcei(channel->source, AL_LOOPING, AL_FALSE);
+    } else {
+      channel->samples = samplesOf(voice.clip->name);
+      if (!channel->samples) return;
+      alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(channel->samples->buffer));
+      alSourcei(channel->source, AL_LOOPING, voice.loops);
+      alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
+    }
     channel->voice = voice.id;
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(channel->samples->buffer));
-    alSourcei(channel->source, AL_LOOPING, voice.loops);
-    alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
     follow(*channel, voice);
     // Entering in the middle of a wave would click; the next frame fades it in.
     if (voice.time > 0) alSourcef(channel->source, AL_GAIN, 0);
-    alSourcePlay(channel->source);
+    if (channel->samples) alSourcePlay(channel->source);
   }
 
   static void follow(Channel& channel, const Voice& voice) {
@@ -138,6 +225,7 @@ class Speakers : public AudioOutput {
       alSourceStop(channel.source);
       alSourcei(channel.source, AL_BUFFER, 0);
       channel.samples.reset();
+      channel.stream.reset();
     }
   }
 
