@@ -69,15 +69,16 @@ TEST_F(Meshes, TexturesShowTheirColoursHoweverTheyAreKept) {
     const char* kind;
     Colour colour;
     bool downloaded;
-    // Of each pixel, while the mean is always true.
+    // Of each pixel, and of their mean, which only compressed blocks can miss, by the lowest of 16 bits.
     float error;
+    float meanError = 0.006f;
   };
   // The renderer knows textures by address, so none may take the place of another.
   std::deque<Texture> textures;
-  for (const auto& [kind, colour, downloaded, error] : {
+  for (const auto& [kind, colour, downloaded, error, meanError] : {
            Case{"grey", Colour(0.3f), false, 1.5f / 255},
            Case{"see-through grey", {0.6f, 0.6f, 0.6f, 0.5f}, false, 1.5f / 255},
-           Case{"painted colour", {0.8f, 0.4f, 0.1f, 1}, false, 1.0f / 31},
+           Case{"painted colour", {0.8f, 0.4f, 0.1f, 1}, false, 1.0f / 31, 1.0f / 31},
            Case{"downloaded colour", {0.8f, 0.4f, 0.1f, 1}, true, 1.5f / 255},
        }) {
     const auto paint = [colour] { return paintImage(8, 8, [&](Vec2) { return colour; }); };
@@ -94,7 +95,7 @@ TEST_F(Meshes, TexturesShowTheirColoursHoweverTheyAreKept) {
       const Vec3 off = glm::abs(pixel - expected);
       ASSERT_LE(std::max({off.r, off.g, off.b}), error) << kind << " at " << i;
     }
-    EXPECT_LT(glm::distance(sum / static_cast<float>(image.width * image.height), expected), 0.006f) << kind;
+    EXPECT_LT(glm::distance(sum / static_cast<float>(image.width * image.height), expected), meanError) << kind;
   }
 }
 

@@ -45,7 +45,8 @@ GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
     : assetFolder_(std::move(assetFolder)),
       log_(std::move(log)),
       white_([] { return paintImage(1, 1, [](Vec2) { return Colour(1); }); }),
-      hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")) {}
+      hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")),
+      hasBlocks_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_compression_s3tc")) {}
 
 void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality) {
   if (!texture) texture = &white_;
@@ -102,15 +103,21 @@ int GpuTextures::upload(const Texture& texture) const {
   }
   multiplyAlphaIn(*image);
   const int pixels = image->width * image->height;
-  const TextureStorage storage = storageFor(*image, texture.painted());
+  const TextureStorage storage = storageFor(*image, texture.painted(), hasBlocks_);
   const GLenum swizzles[] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
   for (size_t i = 0; i < storage.swizzle.size(); ++i) glTexParameteri(GL_TEXTURE_2D, swizzles[i], storage.swizzle[i]);
   // Rows of one or two bytes a pixel need not fill whole words.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // A software renderer would have to compile a shader to make the reduced copies, which delays the first frame.
   for (int level = 0;; ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(storage.internalFormat), image->width, image->height, 0,
-                 storage.format, storage.type, packPixels(*image, storage).data());
+    const std::vector<std::uint8_t> packed = packPixels(*image, storage);
+    if (storage.kind == TextureStorage::OpaqueBlocks) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, level, storage.internalFormat, image->width, image->height, 0,
+                             static_cast<GLsizei>(packed.size()), packed.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(storage.internalFormat), image->width, image->height, 0,
+                   storage.format, storage.type, packed.data());
+    }
     if (!texture.sampling().shrinks || image->width * image->height == 1) break;
     halve(*image);
   }

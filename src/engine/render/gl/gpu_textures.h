@@ -47,6 +47,7 @@ class GpuTextures {
   int glyphRows_ = 0;
   std::optional<std::uint32_t> glyphVersion_;
   bool hasAnisotropy_;
+  bool hasBlocks_;
   bool anyNew_ = false;
   std::unordered_map<const Texture*, Entry> entries_;
 };

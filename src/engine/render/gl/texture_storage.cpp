@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/block_compression.h"
+
 namespace zul {
 namespace {
 
-constexpr std::array<TextureStorage, 4> kStorages = {{
+// From the extension that defines it.
+constexpr GLenum kCompressedRgbBlocks = 0x83F0;
+
+constexpr std::array<TextureStorage, 5> kStorages = {{
     {TextureStorage::Colour, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}},
     {TextureStorage::OpaqueColour, GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
     {TextureStorage::Grey, GL_R8, GL_RED, GL_UNSIGNED_BYTE, {GL_RED, GL_RED, GL_RED, GL_ONE}},
     {TextureStorage::SeeThroughGrey, GL_RG8, GL_RG, GL_UNSIGNED_BYTE, {GL_RED, GL_RED, GL_RED, GL_GREEN}},
+    {TextureStorage::OpaqueBlocks, kCompressedRgbBlocks, GL_RGB, GL_UNSIGNED_BYTE, {GL_RED, GL_GREEN, GL_BLUE, GL_ONE}},
 }};
 
 // A 4x4 ordered dither, in sixteenths of a step.
@@ -32,7 +38,7 @@ void addOpaqueColour(const std::uint8_t* pixel, unsigned threshold, std::vector<
 
 }  // namespace
 
-TextureStorage storageFor(const Image& image, bool painted) {
+TextureStorage storageFor(const Image& image, bool painted, bool blocks) {
   bool grey = true;
   bool opaque = true;
   for (size_t i = 0; i < image.bytes.size(); i += 4) {
@@ -40,11 +46,13 @@ TextureStorage storageFor(const Image& image, bool painted) {
     opaque = opaque && image.bytes[i + 3] == 255;
   }
   if (grey) return kStorages[opaque ? TextureStorage::Grey : TextureStorage::SeeThroughGrey];
-  return kStorages[opaque && painted ? TextureStorage::OpaqueColour : TextureStorage::Colour];
+  if (!opaque || !painted) return kStorages[TextureStorage::Colour];
+  return kStorages[blocks ? TextureStorage::OpaqueBlocks : TextureStorage::OpaqueColour];
 }
 
 std::vector<std::uint8_t> packPixels(const Image& image, const TextureStorage& storage) {
   if (storage.kind == TextureStorage::Colour) return image.bytes;
+  if (storage.kind == TextureStorage::OpaqueBlocks) return compressBlocks(image);
   std::vector<std::uint8_t> packed;
   packed.reserve(image.bytes.size() / 2);
   const std::uint8_t* pixel = image.bytes.data();
@@ -61,6 +69,7 @@ std::vector<std::uint8_t> packPixels(const Image& image, const TextureStorage& s
           packed.insert(packed.end(), {pixel[0], pixel[3]});
           break;
         case TextureStorage::Colour:
+        case TextureStorage::OpaqueBlocks:
           break;
       }
     }

@@ -10,7 +10,7 @@ namespace zul {
 
 // How a texture's pixels are kept on the graphics card: in as few bytes as show the same picture.
 struct TextureStorage {
-  enum Kind { Colour, OpaqueColour, Grey, SeeThroughGrey } kind;
+  enum Kind { Colour, OpaqueColour, Grey, SeeThroughGrey, OpaqueBlocks } kind;
   GLenum internalFormat;
   GLenum format;
   GLenum type;
@@ -19,8 +19,9 @@ struct TextureStorage {
 };
 
 // Grey stays exact in one or two channels. A painted picture without transparency is shaded on a model, and keeps
-// its colours to within the lowest bits, which are dithered. One from a file may be shown pixel for pixel, unchanged.
-TextureStorage storageFor(const Image& image, bool painted);
+// its colours to within the lowest bits, which are dithered; or where the card can read `blocks`, it is kept in
+// those, at an eighth of the size. One from a file may be shown pixel for pixel, unchanged.
+TextureStorage storageFor(const Image& image, bool painted, bool blocks);
 // The pixels laid out as `storage` says, with nothing between rows.
 std::vector<std::uint8_t> packPixels(const Image& image, const TextureStorage& storage);
 
