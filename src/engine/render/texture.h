@@ -41,6 +41,7 @@ class Texture {
   const std::string& pictureName() const { return pictureName_; }
   // Made by a recipe of the game's own, not from a file or a download.
   bool painted() const { return paint_ && pictureName_.empty() && !replaced_; }
+  bool downloaded() const { return replaced_; }
   Sampling sampling() const { return sampling_; }
   unsigned revision() const { return revision_; }
 

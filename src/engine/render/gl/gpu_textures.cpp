@@ -48,7 +48,7 @@ GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
       hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")),
       hasBlocks_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_compression_s3tc")) {}
 
-void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality) {
+void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel) {
   if (!texture) texture = &white_;
   Entry& entry = entries_[texture];
   entry.drawn = true;
@@ -58,7 +58,7 @@ void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLe
     const bool fromFile = !texture->pictureName().empty();
     anyNew_ = true;
     entry.scenery = fromFile || texture->sampling().repeats;
-    entry.large = upload(*texture) >= kLargePicturePixels && fromFile;
+    entry.large = upload(*texture, onModel) >= kLargePicturePixels && fromFile;
   }
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
 }
@@ -95,7 +95,7 @@ bool GpuTextures::forgetIdlePictures() {
   return std::exchange(anyNew_, false) || idle > 0;
 }
 
-int GpuTextures::upload(const Texture& texture) const {
+int GpuTextures::upload(const Texture& texture, bool onModel) const {
   std::optional<Image> image = texture.pixels(assetFolder_);
   if (!image) {
     if (!texture.pictureName().empty()) log_("The picture " + texture.pictureName() + " is missing");
@@ -103,7 +103,8 @@ int GpuTextures::upload(const Texture& texture) const {
   }
   multiplyAlphaIn(*image);
   const int pixels = image->width * image->height;
-  const TextureStorage storage = storageFor(*image, texture.painted(), hasBlocks_);
+  const bool shaded = texture.painted() || (onModel && !texture.downloaded());
+  const TextureStorage storage = storageFor(*image, shaded, hasBlocks_);
   const GLenum swizzles[] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
   for (size_t i = 0; i < storage.swizzle.size(); ++i) glTexParameteri(GL_TEXTURE_2D, swizzles[i], storage.swizzle[i]);
   // Rows of one or two bytes a pixel need not fill whole words.

@@ -17,8 +17,9 @@ class GpuTextures {
 
   GpuTextures(std::filesystem::path assetFolder, Log log);
 
-  // Null is plain white; a texture without pixels is transparent.
-  void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality);
+  // Null is plain white; a texture without pixels is transparent. One that is first drawn on a model is shaded there,
+  // and need not be kept exactly, unless it was downloaded.
+  void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel = false);
   // Returns how many times taller the atlas is than its texture, which holds no more rows than are in use.
   float bindGlyphs(const GlyphAtlas& atlas);
   // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.
@@ -37,7 +38,7 @@ class GpuTextures {
   };
 
   // Returns the number of pixels.
-  int upload(const Texture& texture) const;
+  int upload(const Texture& texture, bool onModel) const;
   void setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const;
 
   std::filesystem::path assetFolder_;

@@ -8,9 +8,11 @@ namespace {
 constexpr GLuint kFirstInstanceInput = 6;
 // A coarser level of detail gets a draw call of its own only when it saves this many indices.
 constexpr size_t kWorthACall = 3 * size_t{1200};
-// A software driver starts filling in pixels only when it is flushed. Handing it a pass in pieces lets its threads
-// draw while this one goes on making calls, which makes a frame there about a sixth shorter.
-constexpr size_t kCallsPerFlush = 25;
+// A software driver starts filling in pixels only when it is flushed. Handing it a long pass in pieces lets its
+// threads draw while this one goes on making calls, which makes a frame there about a sixth shorter. Each piece
+// keeps memory of its own until it is drawn, so there are no more than three, of this many calls at least.
+constexpr size_t kPiecesPerPass = 3;
+constexpr size_t kFewestCallsPerPiece = 16;
 
 // Everything that a draw call fixes.
 auto callOf(const MeshQueue::Item& item) {
@@ -26,6 +28,7 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
   makeBatches();
   fillBuffer(GL_ARRAY_BUFFER, buffer_, instances_, GL_STREAM_DRAW);
   const bool projecting = variant.projected;
+  const size_t piece = std::max(batches_.size() / kPiecesPerPass, kFewestCallsPerPiece);
   for (size_t i = 0; i < batches_.size(); ++i) {
     const Batch& batch = batches_[i];
     const Material& material = *batch.item->material;
@@ -33,9 +36,9 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
     variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr;
     variant.projected = projecting && material.glow < 1;
     resources.shaders.use(variant);
-    if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality);
+    if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality, true);
     drawBatch(batch, resources);
-    if (i % kCallsPerFlush == kCallsPerFlush - 1) glFlush();
+    if ((i + 1) % piece == 0 && i + 1 < batches_.size()) glFlush();
   }
   items_.clear();
 }

@@ -38,7 +38,7 @@ void addOpaqueColour(const std::uint8_t* pixel, unsigned threshold, std::vector<
 
 }  // namespace
 
-TextureStorage storageFor(const Image& image, bool painted, bool blocks) {
+TextureStorage storageFor(const Image& image, bool shaded, bool blocks) {
   bool grey = true;
   bool opaque = true;
   for (size_t i = 0; i < image.bytes.size(); i += 4) {
@@ -46,7 +46,7 @@ TextureStorage storageFor(const Image& image, bool painted, bool blocks) {
     opaque = opaque && image.bytes[i + 3] == 255;
   }
   if (grey) return kStorages[opaque ? TextureStorage::Grey : TextureStorage::SeeThroughGrey];
-  if (!opaque || !painted) return kStorages[TextureStorage::Colour];
+  if (!opaque || !shaded) return kStorages[TextureStorage::Colour];
   return kStorages[blocks ? TextureStorage::OpaqueBlocks : TextureStorage::OpaqueColour];
 }
 

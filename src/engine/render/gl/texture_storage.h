@@ -18,10 +18,10 @@ struct TextureStorage {
   std::array<GLint, 4> swizzle;
 };
 
-// Grey stays exact in one or two channels. A painted picture without transparency is shaded on a model, and keeps
-// its colours to within the lowest bits, which are dithered; or where the card can read `blocks`, it is kept in
-// those, at an eighth of the size. One from a file may be shown pixel for pixel, unchanged.
-TextureStorage storageFor(const Image& image, bool painted, bool blocks);
+// Grey stays exact in one or two channels. A `shaded` picture without transparency, which only ever shows on models,
+// keeps its colours to within the lowest bits, which are dithered; or where the card can read `blocks`, it is kept
+// in those, at an eighth of the size. Any other may be shown pixel for pixel, unchanged.
+TextureStorage storageFor(const Image& image, bool shaded, bool blocks);
 // The pixels laid out as `storage` says, with nothing between rows.
 std::vector<std::uint8_t> packPixels(const Image& image, const TextureStorage& storage);
 
