@@ -59,8 +59,8 @@ bool loopsALongClip() {
   std::vector<std::int16_t> samples(kRate * 7 / 2);
   for (int i = 0; i < kRate / 5; ++i) samples[i] = static_cast<std::int16_t>(i % 100 < 50 ? 12000 : -12000);
   const auto bytes = static_cast<std::uint32_t>(2 * samples.size());
-  const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16, 0x00010001, kRate, 2 * kRate,
-                                  0x00100002, 0x61746164, bytes};
+  const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746d66, 16,   0x00010001,
+                                  kRate,      2 * kRate,  0x00100002, 0x61746164, bytes};
   std::ofstream clipFile(folder / "long.wav", std::ios::binary);
   clipFile.write(reinterpret_cast<const char*>(header), sizeof header);
   clipFile.write(reinterpret_cast<const char*>(samples.data()), bytes);

@@ -59,10 +59,7 @@ TEST(WaveFile, ReadsWholeFramesFromAnyPlace) {
     std::vector<std::int16_t> expected;
   };
   const Case cases[] = {
-      {{.otherChunk = "odd"}, 3, 4, {3, 4, 5, 6}},
-      {{}, 97, 8, {97, 98, 99}},
-      {{}, 100, 8, {}},
-      {{}, 5000, 8, {}},
+      {{.otherChunk = "odd"}, 3, 4, {3, 4, 5, 6}}, {{}, 97, 8, {97, 98, 99}}, {{}, 100, 8, {}}, {{}, 5000, 8, {}},
       {{.channels = 2}, 2, 5, {4, 5, 6, 7}},
   };
   for (const Case& each : cases) {

@@ -57,7 +57,8 @@ int worstError(const Image& image) {
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const Rgb got = decoded(blocks, image.width, x, y);
-      for (size_t i = 0; i < 3; ++i) worst = std::max(worst, std::abs(got[i] - image.bytes[4 * (y * image.width + x) + i]));
+      for (size_t i = 0; i < 3; ++i)
+        worst = std::max(worst, std::abs(got[i] - image.bytes[4 * (y * image.width + x) + i]));
     }
   }
   return worst;
@@ -70,14 +71,38 @@ TEST(BlockCompression, KeepsFlatColoursEdgesAndGradientsClose) {
     int allowed;
   };
   const Case cases[] = {
-      {"flat", picture(8, 8, [](int, int) { return Rgb{132, 201, 37}; }), 4},
-      {"two colours", picture(8, 8, [](int x, int) { return x % 4 < 2 ? Rgb{20, 40, 200} : Rgb{250, 230, 10}; }), 4},
-      {"a rising gradient", picture(8, 4, [](int x, int) { return Rgb{40 + 8 * x, 60 + 6 * x, 90}; }), 10},
+      {"flat",
+       picture(8, 8,
+               [](int, int) {
+                 return Rgb{132, 201, 37};
+               }),
+       4},
+      {"two colours",
+       picture(8, 8,
+               [](int x, int) {
+                 return x % 4 < 2 ? Rgb{20, 40, 200} : Rgb{250, 230, 10};
+               }),
+       4},
+      {"a rising gradient",
+       picture(8, 4,
+               [](int x, int) {
+                 return Rgb{40 + 8 * x, 60 + 6 * x, 90};
+               }),
+       10},
       // Red falls as green rises, so the ends lie on the box's other diagonal.
-      {"red against green", picture(4, 4, [](int x, int y) { return Rgb{230 - 15 * (x + y), 20 + 15 * (x + y), 128}; }),
+      {"red against green",
+       picture(4, 4,
+               [](int x, int y) {
+                 return Rgb{230 - 15 * (x + y), 20 + 15 * (x + y), 128};
+               }),
        16},
       // The blocks at the right and the bottom reach past the picture.
-      {"a ragged edge", picture(6, 3, [](int x, int) { return Rgb{x * 40, 100, 100}; }), 6},
+      {"a ragged edge",
+       picture(6, 3,
+               [](int x, int) {
+                 return Rgb{x * 40, 100, 100};
+               }),
+       6},
   };
   for (const Case& each : cases) EXPECT_LE(worstError(each.image), each.allowed) << each.what;
 }
