@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/wave_file.h"

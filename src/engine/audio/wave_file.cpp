@@ -1,5 +1,6 @@
 #include "engine/audio/wave_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
