@@ -39,14 +39,18 @@ void halve(Image& image) {
   image.bytes.resize(size_t{4} * image.width * image.height);
 }
 
+bool driverHas(const char* extension) {
+  return contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), extension);
+}
+
 }  // namespace
 
 GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
     : assetFolder_(std::move(assetFolder)),
       log_(std::move(log)),
       white_([] { return paintImage(1, 1, [](Vec2) { return Colour(1); }); }),
-      hasAnisotropy_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic")),
-      hasBlocks_(contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_compression_s3tc")) {}
+      hasAnisotropy_(driverHas("filter_anisotropic")),
+      hasBlocks_(driverHas("texture_compression_s3tc")) {}
 
 void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel) {
   if (!texture) texture = &white_;
