@@ -1,5 +1,9 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/lobby/network_level_load.h"
 #include "measurements.h"
 #include "players.h"
@@ -9,8 +13,12 @@ namespace zul::bench {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 30;
-constexpr int kMapChanges = 50;
-// In MB. The heap is never laid out the same twice.
+// Rounds of one change to each map. After the first, they add up to at least 50 map changes.
+constexpr size_t kRounds = 8;
+// Growth compares the middle of this many rounds at either end, since the heap is never laid out the same twice and
+// one sample can be several MB from the next.
+constexpr size_t kRoundsCompared = 3;
+// In MB.
 constexpr double kNoise = 1;
 
 // Waits for the host's port on the pipe, and then plays until it is killed.
@@ -88,15 +96,20 @@ void measureMemory(Report& report) {
   const double first = shown.playFullMatch();
   report.atMost("Above an empty window's", first - empty, 80, "MB", "that is " + rounded(empty));
 
-  // Ends where it began, so that like is compared with like.
-  const auto afterChanges = [&](size_t changes) {
-    while (changes-- > 0) shown.changeMap(kMapTypes[changes % kMapTypes.size()]);
-    return shown.playFullMatch();
-  };
-  const double allSeen = afterChanges(kMapTypes.size());
-  report.atMost("The same once every map has been seen", allSeen - empty, 80, "MB");
-  report.atMost("Growth over 50 more map changes", afterChanges(kMapChanges) - allSeen, kNoise, "MB",
-                "less is the heap's noise");
+  // Each round ends where it began, so that like is compared with like.
+  std::vector<double> rounds;
+  while (rounds.size() < kRounds) {
+    for (size_t change = kMapTypes.size(); change-- > 0;) shown.changeMap(kMapTypes[change]);
+    rounds.push_back(shown.playFullMatch() - empty);
+  }
+  const auto [fewest, most] = std::ranges::minmax(rounds);
+  report.atMost(
+      "The same once every map has been seen", median(rounds), 80, "MB",
+      "the middle of " + std::to_string(kRounds) + " rounds, from " + rounded(fewest) + " to " + rounded(most));
+  const std::vector<double> earliest(rounds.begin(), rounds.begin() + kRoundsCompared);
+  const std::vector<double> latest(rounds.end() - kRoundsCompared, rounds.end());
+  report.atMost("Growth over " + std::to_string((kRounds - 1) * kMapTypes.size()) + " more map changes",
+                median(latest) - median(earliest), kNoise, "MB", "the middle of the last rounds against the first");
 }
 
 }  // namespace zul::bench
