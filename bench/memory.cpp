@@ -18,6 +18,7 @@ constexpr size_t kRounds = 8;
 // Growth compares the middle of this many rounds at either end, since the heap is never laid out the same twice and
 // one sample can be several MB from the next.
 constexpr size_t kRoundsCompared = 3;
+static_assert((kRounds - 1) * kMapTypes.size() >= 50 && 2 * kRoundsCompared <= kRounds);
 // In MB.
 constexpr double kNoise = 1;
 
