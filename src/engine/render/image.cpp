@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,30 @@ namespace zul {
 namespace {
 
 constexpr size_t kMostEncodedBytes = 8 << 20;
+
+// How much each of `from` cells covers of the `to` cells that span the same length, row by row: for each one, its
+// first cell and the shares of that cell and the ones after it.
+struct Coverage {
+  std::vector<int> first;
+  std::vector<std::vector<float>> shares;
+};
+
+Coverage coverage(int from, int to) {
+  Coverage result;
+  const double step = static_cast<double>(from) / to;
+  for (int cell = 0; cell < to; ++cell) {
+    const double start = cell * step;
+    const double end = (cell + 1) * step;
+    const int first = static_cast<int>(start);
+    std::vector<float>& shares = result.shares.emplace_back();
+    for (int source = first; source < from && source < end; ++source) {
+      shares.push_back(
+          static_cast<float>((std::min<double>(source + 1, end) - std::max<double>(source, start)) / step));
+    }
+    result.first.push_back(first);
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -29,6 +54,34 @@ Image paintImage(int width, int height, const std::function<Colour(Vec2)>& colou
     for (int x = 0; x < width; ++x) image.set(x, y, colourAt((Vec2(x, y) + 0.5f) / Vec2(width, height)));
   }
   return image;
+}
+
+Image shrunk(const Image& image, int width, int height) {
+  const Coverage across = coverage(image.width, width);
+  const Coverage down = coverage(image.height, height);
+  // Each row of the result adds up the rows that it covers, each narrowed first.
+  std::vector<float> narrow(size_t{4} * width);
+  std::vector<float> sum(narrow.size());
+  Image result(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::ranges::fill(sum, 0.0f);
+    const std::vector<float>& rowShares = down.shares[y];
+    for (size_t row = 0; row < rowShares.size(); ++row) {
+      std::ranges::fill(narrow, 0.0f);
+      const std::uint8_t* source = &image.bytes[size_t{4} * (down.first[y] + row) * image.width];
+      for (int x = 0; x < width; ++x) {
+        const std::vector<float>& shares = across.shares[x];
+        for (size_t i = 0; i < shares.size(); ++i) {
+          const std::uint8_t* in = source + size_t{4} * (across.first[x] + i);
+          for (size_t channel = 0; channel < 4; ++channel) narrow[4 * x + channel] += shares[i] * in[channel];
+        }
+      }
+      for (size_t i = 0; i < sum.size(); ++i) sum[i] += rowShares[row] * narrow[i];
+    }
+    std::uint8_t* out = &result.bytes[size_t{4} * y * width];
+    for (size_t i = 0; i < sum.size(); ++i) out[i] = static_cast<std::uint8_t>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+  }
+  return result;
 }
 
 std::optional<Image> decodeImage(std::string_view encoded) {

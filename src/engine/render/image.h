@@ -30,6 +30,9 @@ struct Image {
 // Asks `colourAt` for the centre of each pixel, with (0, 0) at the top left and (1, 1) at the bottom right.
 Image paintImage(int width, int height, const std::function<Colour(Vec2)>& colourAt);
 
+// Each pixel the average of the part of `image` that it covers. Neither side may grow, nor reach 0.
+Image shrunk(const Image& image, int width, int height);
+
 // Safe for bytes from outside: nothing, unless they are a PNG or JPEG with no side above `Image::kLongestSide`.
 std::optional<Image> decodeImage(std::string_view encoded);
 std::optional<Image> loadImage(const std::filesystem::path& file);

@@ -1,5 +1,8 @@
 #include "engine/render/gl/gpu_textures.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/text.h"
 #include "engine/render/gl/texture_storage.h"
 
@@ -10,6 +13,9 @@ constexpr GLenum kMaxAnisotropy = 0x84FE;
 constexpr int kLargePicturePixels = 512 * 512;
 // The glyphs' texture starts this tall, and doubles when the atlas outgrows it.
 constexpr int kFewestGlyphRows = 128;
+// Pictures are sent at a side of the whole times a power of 2 to the minus a fourth, this many at most.
+constexpr int kStepsPerOctave = 4;
+constexpr int kMostSteps = 16;
 
 void multiplyAlphaIn(Image& image) {
   std::uint8_t* const end = image.bytes.data() + image.bytes.size();
@@ -52,17 +58,34 @@ GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
       hasAnisotropy_(driverHas("filter_anisotropic")),
       hasBlocks_(driverHas("texture_compression_s3tc")) {}
 
-void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel) {
+float GpuTextures::Entry::wantedScale() const {
+  if (picture.x == 0) return 1;
+  const float share = std::max(shown.x / static_cast<float>(picture.x), shown.y / static_cast<float>(picture.y));
+  if (share >= 1) return 1;
+  const int steps =
+      share > 0 ? std::min(kMostSteps, static_cast<int>(std::floor(-kStepsPerOctave * std::log2(share)))) : kMostSteps;
+  return std::exp2(-static_cast<float>(steps) / kStepsPerOctave);
+}
+
+void GpuTextures::showFlat(const Texture* picture, Vec2 pixels) {
+  Vec2& shown = entries_[picture].shown;
+  shown = glm::max(shown, pixels);
+}
+
+void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel,
+                       Sizing sizing) {
   if (!texture) texture = &white_;
   Entry& entry = entries_[texture];
   entry.drawn = true;
+  if (sizing == Sizing::Whole) entry.shown = Vec2(std::numeric_limits<float>::infinity());
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, entry.name);
-  if (std::exchange(entry.revision, texture->revision()) != texture->revision()) {
+  if (entry.revision != texture->revision() || entry.wantedScale() > entry.scale) {
+    entry.revision = texture->revision();
     const bool fromFile = !texture->pictureName().empty();
     anyNew_ = true;
     entry.scenery = fromFile || texture->sampling().repeats;
-    entry.large = upload(*texture, onModel) >= kLargePicturePixels && fromFile;
+    entry.large = upload(*texture, onModel, entry) >= kLargePicturePixels && fromFile;
   }
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
 }
@@ -99,13 +122,19 @@ bool GpuTextures::forgetIdlePictures() {
   return std::exchange(anyNew_, false) || idle > 0;
 }
 
-int GpuTextures::upload(const Texture& texture, bool onModel) const {
+int GpuTextures::upload(const Texture& texture, bool onModel, Entry& entry) const {
   std::optional<Image> image = texture.pixels(assetFolder_);
   if (!image) {
     if (!texture.pictureName().empty()) log_("The picture " + texture.pictureName() + " is missing");
     image.emplace(1, 1);
   }
   multiplyAlphaIn(*image);
+  entry.picture = {image->width, image->height};
+  entry.scale = entry.wantedScale();
+  if (entry.scale < 1) {
+    const glm::ivec2 sent = glm::max(glm::ivec2(glm::ceil(Vec2(entry.picture) * entry.scale)), 1);
+    *image = shrunk(*image, sent.x, sent.y);
+  }
   const int pixels = image->width * image->height;
   const bool shaded = texture.painted() || (onModel && !texture.downloaded());
   const TextureStorage storage = storageFor(*image, shaded, hasBlocks_);

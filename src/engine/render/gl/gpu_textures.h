@@ -14,12 +14,18 @@ namespace zul {
 class GpuTextures {
  public:
   using Log = std::function<void(std::string_view)>;
+  // A picture that is only ever drawn flat on the screen, where its size is known, is sent no larger than it is
+  // shown there, give or take a step of a fourth of an octave, and sent again should it be shown larger.
+  enum class Sizing { Whole, AsShownFlat };
 
   GpuTextures(std::filesystem::path assetFolder, Log log);
 
   // Null is plain white; a texture without pixels is transparent. One that is first drawn on a model is shaded there,
   // and need not be kept exactly, unless it was downloaded.
-  void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel = false);
+  void bind(TextureUnit unit, const Texture* texture, const QualityLevel& quality, bool onModel = false,
+            Sizing sizing = Sizing::Whole);
+  // The whole of `picture` would cover this many pixels where it is drawn flat this frame.
+  void showFlat(const Texture* picture, Vec2 pixels);
   // Returns how many times taller the atlas is than its texture, which holds no more rows than are in use.
   float bindGlyphs(const GlyphAtlas& atlas);
   // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.
@@ -35,10 +41,18 @@ class GpuTextures {
     bool scenery = false;
     bool large = false;
     bool drawn = false;
+    // Of the picture itself, once it has been read.
+    glm::ivec2 picture{0};
+    // The most that it has been seen to cover, in pixels; anything but flat on the screen needs all of it.
+    Vec2 shown{0};
+    // Of the picture's sides, as sent.
+    float scale = 1;
+
+    float wantedScale() const;
   };
 
-  // Returns the number of pixels.
-  int upload(const Texture& texture, bool onModel) const;
+  // Returns the number of pixels sent.
+  int upload(const Texture& texture, bool onModel, Entry& entry) const;
   void setFilter(Sampling sampling, const QualityLevel& quality, TextureUnit unit) const;
 
   std::filesystem::path assetFolder_;

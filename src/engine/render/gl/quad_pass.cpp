@@ -2,7 +2,8 @@
 
 namespace zul {
 
-void QuadPass::draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality) {
+void QuadPass::draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality,
+                    GpuTextures::Sizing sizing) {
   if (list.quads.empty()) return;
   glBindVertexArray(array_);
   reserveIndices(list.quads.size());
@@ -20,7 +21,7 @@ void QuadPass::draw(const QuadList& list, const Mat4& toScreen, GpuResources& re
       glUniform2f(uvScale, 1, resources.textures.bindGlyphs(resources.font->atlas()));
     } else {
       glUniform2f(uvScale, 1, 1);
-      resources.textures.bind(kPictureUnit, run.source.texture, quality);
+      resources.textures.bind(kPictureUnit, run.source.texture, quality, false, sizing);
     }
     glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, bufferOffset(firstQuad * 6 * sizeof(GLuint)));
     resources.countDraw(run.quads * 2);

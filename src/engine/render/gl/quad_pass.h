@@ -8,7 +8,8 @@ namespace zul {
 // Blends lists of quads over what is already drawn.
 class QuadPass {
  public:
-  void draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality);
+  void draw(const QuadList& list, const Mat4& toScreen, GpuResources& resources, const QualityLevel& quality,
+            GpuTextures::Sizing sizing = GpuTextures::Sizing::Whole);
 
  private:
   void reserveIndices(size_t quads);

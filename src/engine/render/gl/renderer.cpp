@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <malloc.h>
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 
@@ -85,9 +87,18 @@ void Renderer::drawScene(Engine& engine, const Camera& camera, const DrawArea& s
 
 void Renderer::drawFlat(Engine& engine, const std::vector<Quad>& quads, Vec2 screenSize) {
   flatQuads_.clear();
-  for (const Quad& quad : quads) flatQuads_.add(quad, {}, kRight, kUp, 1);
+  for (const Quad& quad : quads) {
+    flatQuads_.add(quad, {}, kRight, kUp, 1);
+    // A picture may be mirrored. One that is squeezed into a line could be shown at any size, so it is kept whole.
+    const Vec2 share = glm::abs(Vec2(quad.uv.width, quad.uv.height));
+    if (quad.picture) {
+      resources_.textures.showFlat(quad.picture, glm::min(share.x, share.y) > 0
+                                                     ? Vec2(quad.rect.width, quad.rect.height) / share
+                                                     : Vec2(std::numeric_limits<float>::infinity()));
+    }
+  }
   flatPass_.draw(flatQuads_, glm::ortho(0.0f, screenSize.x, screenSize.y, 0.0f), resources_,
-                 qualityOf(engine.graphics()));
+                 qualityOf(engine.graphics()), GpuTextures::Sizing::AsShownFlat);
 }
 
 }  // namespace zul
