@@ -12,8 +12,8 @@ namespace {
 
 constexpr size_t kMostEncodedBytes = 8 << 20;
 
-// How much each of `from` cells covers of the `to` cells that span the same length, row by row: for each one, its
-// first cell and the shares of that cell and the ones after it.
+// Where `to` cells lie over `from` cells of the same total length: for each of them, the first cell under it, and how
+// much of it that cell and each one after it make up.
 struct Coverage {
   std::vector<int> first;
   std::vector<std::vector<float>> shares;
