@@ -63,7 +63,7 @@ void expectSound(const CreatureModel& model, size_t mostTriangles) {
 
 TEST(CreatureModels, AreWholeMovingAndWithinTheirBudget) {
   Stage stage;
-  for (int number = 1; number <= kCreatureModels; ++number) {
+  for (int number = 1; number <= kCreatures; ++number) {
     SCOPED_TRACE(creatureName(number));
     expectSound(stage.creature(number), 2200);
   }
@@ -74,10 +74,10 @@ TEST(CreatureModels, AreWholeMovingAndWithinTheirBudget) {
 
 TEST(CreatureModels, WearEveryAccessoryOnASteadyPartOfTheBody) {
   Stage stage;
-  for (int number = 1; number <= kCreatureModels; ++number) {
+  for (int number = 1; number <= kCreatures; ++number) {
     const CreatureModel model = stage.creature(number);
     const std::vector<Vertex> body = drawnVertices(*model.parts[0].renderer);
-    ASSERT_EQ(model.anchors.size(), kAccessoryModels + 1U);
+    ASSERT_EQ(model.anchors.size(), kAccessories + 1U);
     for (const SceneObject* anchor : std::set(model.anchors.begin() + 1, model.anchors.end())) {
       const Vertex& under = nearest(body, anchor->position());
       EXPECT_LT(glm::distance(under.position, anchor->position()), 0.13f) << creatureName(number);
@@ -101,8 +101,8 @@ bool underBrim(const std::vector<Vertex>& hat, Vec3 point) {
 
 TEST(CreatureModels, HatsStayInFrontOfTheFinOnTheBack) {
   Stage stage;
-  for (int number = 1; number <= kCreatureModels; ++number) {
-    for (int index = 1; index <= kAccessoryModels; ++index) {
+  for (int number = 1; number <= kCreatures; ++number) {
+    for (int index = 1; index <= kAccessories; ++index) {
       if (mountOf(index) != Mount::Hat) continue;
       CreatureModel model;
       SceneObject* hat = nullptr;
@@ -130,7 +130,7 @@ TEST(CreatureModels, AccessoriesStaySmall) {
   Stage stage;
   addAccessoryTemplates(stage.engine);
   const std::vector<const Template*> templates = accessoryTemplates(stage.engine);
-  for (int index = 1; index <= kAccessoryModels; ++index) {
+  for (int index = 1; index <= kAccessories; ++index) {
     const MeshData mesh = stage.engine.scene().create(*templates.at(index)).get<MeshRenderer>()->mesh->build();
     EXPECT_LE(mesh.indices.size() / 3, 450U) << index;
   }

@@ -8,13 +8,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail.h"
 #include "engine/scene/template.h"
+#include "game/common/counts.h"
 
 // Everything that swims, and what it can wear. Adding any of it is cheap: nothing is modelled or painted until drawn.
 namespace zul {
 
-inline constexpr int kCreatureModels = 17;
 inline constexpr int kCreatureSkins = 3;
-inline constexpr int kAccessoryModels = 30;
 inline constexpr int kTrailChoices = 6;
 
 // A creature in a scene. It faces +z and already swims.

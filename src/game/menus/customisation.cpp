@@ -5,16 +5,58 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "game/common/adverts.h"
+#include "game/common/counts.h"
 #include "game/common/menu_controls.h"
 #include "game/player/save_and_load.h"
 
 namespace zul {
 namespace {
 
+struct Cell {
+  float x;
+  float y;
+  int creature;
+};
+
+// Three rows, the last one shorter and set in by half a cell.
+constexpr auto kCreatureCells = std::to_array<Cell>({
+    {0, 5, 1},
+    {80, 5, 2},
+    {160, 5, 3},
+    {240, 5, 4},
+    {320, 5, 5},
+    {400, 5, 8},
+    {0, 78, 9},
+    {80, 78, 11},
+    {160, 78, 6},
+    {240, 78, 7},
+    {320, 78, 10},
+    {400, 78, 12},
+    {40, 149, 13},
+    {120, 149, 14},
+    {200, 149, 15},
+    {280, 149, 16},
+    {360, 149, 17},
+});
+
+constexpr bool showsEachCreatureOnce() {
+  for (int creature = 1; creature <= kCreatures; ++creature) {
+    if (std::ranges::count(kCreatureCells, creature, &Cell::creature) != 1) return false;
+  }
+  return kCreatureCells.size() == kCreatures;
+}
+static_assert(showsEachCreatureOnce(), "the grid must show every creature once");
+
 constexpr std::array kTitles = {"Choose Character",   "Skin Colour",  "Accessory",
                                 "Stylize your Trail", "Write a Name", "Select a Perk"};
 
 }  // namespace
+
+std::vector<Choices::Item> creatureCells() {
+  std::vector<Choices::Item> items;
+  for (const Cell& cell : kCreatureCells) items.push_back({.x = cell.x, .y = cell.y, .value = cell.creature});
+  return items;
+}
 
 const std::array<Customisation::Picker, 5> Customisation::kPickers = {{
     {kCharacter, &Customisation::sArray, &StaticV::character},

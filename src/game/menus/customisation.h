@@ -14,6 +14,9 @@ class SaveAndLoad;
 struct Skin;
 
 // The six steps in which players make their creature. The look is saved at every change of step.
+// Where each creature sits in the first step's grid, in design units, and which creature it shows.
+std::vector<Choices::Item> creatureCells();
+
 class Customisation : public GameScript {
  public:
   enum Section { kCharacter = 1, kSkin, kAccessory, kTrail, kName, kPerk };
@@ -36,25 +39,8 @@ class Customisation : public GameScript {
   Ref<SceneObject> fishtrail;
   std::vector<const Template*> accessoriesArray;
 
-  // The creatures.
-  Choices sArray{70,
-                 {{0, 5, 1},
-                  {80, 5, 2},
-                  {160, 5, 3},
-                  {240, 5, 4},
-                  {320, 5, 5},
-                  {400, 5, 8},
-                  {0, 78, 9},
-                  {80, 78, 11},
-                  {160, 78, 6},
-                  {240, 78, 7},
-                  {320, 78, 10},
-                  {400, 78, 12},
-                  {40, 149, 13},
-                  {120, 149, 14},
-                  {200, 149, 15},
-                  {280, 149, 16},
-                  {360, 149, 17}}};
+  // The creatures, in the grid of `kCreatureCells`.
+  Choices sArray{70, creatureCells()};
   // The skins, the trail colours, the trail styles and the perks.
   Choices kArray{140, {{15, 22}, {165, 22}, {315, 22}}};
   Choices tArray{65, {{18, 73}, {93, 73}, {168, 73}, {243, 73}, {318, 73}, {393, 73}}};

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/counts.h"
+
 namespace zul {
 
 struct StaticV;
@@ -17,8 +19,9 @@ inline constexpr std::array<std::string_view, 12> kColourNames = {
 std::string_view colourName(int code);
 
 // Each creature's factor on the speed of its "swim" animation; creature 1 comes first.
-inline constexpr std::array<float, 17> kAniSpeed = {1.7f, 1.7f, 1.4f, 1.4f, 0.8f, 1.7f, 1.6f, 1.6f, 1.2f,
-                                                    10,   0.6f, 2,    1,    1.4f, 1,    2,    2.2f};
+inline constexpr auto kAniSpeed =
+    std::to_array<float>({1.7f, 1.7f, 1.4f, 1.4f, 0.8f, 1.7f, 1.6f, 1.6f, 1.2f, 10, 0.6f, 2, 1, 1.4f, 1, 2, 2.2f});
+static_assert(kAniSpeed.size() == kCreatures, "every creature swims at a speed of its own");
 
 // The number itself, or 1 when there is no such creature.
 int creatureNumber(int character);

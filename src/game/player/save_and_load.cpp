@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/store/store.h"
+#include "game/common/counts.h"
 #include "game/lobby/vcsip.h"
 
 namespace zul {
@@ -30,11 +31,11 @@ constexpr StoredField kFields[] = {
     {LookAndSettings, "09miunfff34", &StaticV::invertx, 1, 0},
     {LookAndSettings, "ienfhnsd23", &StaticV::tutorial, 999, 999},
     {LookAndSettings, "83mcm828hf", &StaticV::skin, 3, 1},
-    {LookAndSettings, "hyujaprusitalish", &StaticV::accessory, 30, 0},
+    {LookAndSettings, "hyujaprusitalish", &StaticV::accessory, kAccessories, 0},
     {LookAndSettings, "8i8i8ijfh77f", &StaticV::trailStyle, 6, 1},
     {LookAndSettings, "7666ffgfgeh", &StaticV::trailColour, 6, 1},
     {LookAndSettings, "46j3ny4n4bn4", &StaticV::perk, 6, 1},
-    {LookAndSettings, "3jn3hbv3gh3", &StaticV::character, 17, 1},
+    {LookAndSettings, "3jn3hbv3gh3", &StaticV::character, kCreatures, 1},
     {LookAndSettings, "2omu2un2h2h", &StaticV::colour},
     {LookAndSettings, "0g0sijsdf0ds0sdj", &StaticV::quality, 3, 0},
     {LookAndSettings, "8sdufnsdef0909", &StaticV::shadows, 1, 0},

@@ -9,9 +9,9 @@ void accessories() {
   constexpr std::array<Viewpoint, 3> kViews = {{{25, 14}, {-65, 12}, {150, 28}}};
   ContactSheet sheet("accessories", 9, {260, 230});
   int number = 0;
-  for (int index = 1; index <= kAccessoryModels; ++index) {
+  for (int index = 1; index <= kAccessories; ++index) {
     for (const Viewpoint& view : kViews) {
-      number = number % kCreatureModels + 1;
+      number = number % kCreatures + 1;
       const auto dressUp = [&](SceneObject& stage) {
         const CreatureModel wearer = addCreature(stage, number);
         wearer.wearSkin(index % kCreatureSkins + 1);

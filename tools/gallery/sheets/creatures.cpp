@@ -52,7 +52,7 @@ namespace sheets {
 
 void creatures() {
   ContactSheet sheet("creatures", 8, {300, 230});
-  for (int number = 1; number <= kCreatureModels; ++number) {
+  for (int number = 1; number <= kCreatures; ++number) {
     addViews(sheet, creatureName(number), [=](SceneObject& stage) { return addCreature(stage, number); });
   }
   for (const auto& [name, predator] :

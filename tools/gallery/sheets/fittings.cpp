@@ -11,10 +11,10 @@ void fittings() {
   constexpr Viewpoint kCloseSide{.yaw = 90, .pitch = 2, .zoom = 0.8f};
   constexpr std::array<Viewpoint, 2> kWholeViews = {{{20, 12}, {155, 35}}};
   constexpr int kCreaturesInARow = 2;
-  for (int index = 1; index <= kAccessoryModels; ++index) {
+  for (int index = 1; index <= kAccessories; ++index) {
     ContactSheet sheet("fitting-" + std::string(index < 10 ? "0" : "") + toText(index),
                        kCreaturesInARow * (1 + std::ssize(kWholeViews)), {240, 200});
-    for (int number = 1; number <= kCreatureModels; ++number) {
+    for (int number = 1; number <= kCreatures; ++number) {
       const std::string name(creatureName(number));
       SceneObject* accessory = nullptr;
       const auto dressUp = [&](SceneObject& stage) {

@@ -2,6 +2,7 @@
 
 #include "content/models/kit/model.h"
 #include "engine/engine.h"
+#include "game/common/counts.h"
 
 namespace zul {
 namespace {
@@ -14,7 +15,7 @@ struct Accessory {
 };
 
 // By accessory index, from 1. Profiles store the index, so the order must stay.
-constexpr std::array<Accessory, kAccessoryModels> kAccessories = {{
+constexpr auto kModels = std::to_array<Accessory>({
     {pirateHat, Mount::Hat, 0.82f},
     {crown, Mount::Hat, 1.12f},
     {sunglasses, Mount::Eyes},
@@ -45,7 +46,8 @@ constexpr std::array<Accessory, kAccessoryModels> kAccessories = {{
     {iceCream, Mount::Hat, 0.96f},
     {sombrero, Mount::Hat, 2.18f},
     {feelers, Mount::Hat, 0.09f},
-}};
+});
+static_assert(kModels.size() == kAccessories, "an accessory without a model, or a model that no one can choose");
 
 std::string nameOf(int index) {
   return "accessory" + std::to_string(index);
@@ -54,28 +56,28 @@ std::string nameOf(int index) {
 void dress(SceneObject& object, int index) {
   const Material* material =
       sharedMaterial(object.engine().assets(), {.name = "accessory", .gloss = 0.4f, .rim = 0.35f, .swaySpeed = 1.3f});
-  addModel(object, nameOf(index), kAccessories.at(index - 1).model, material);
+  addModel(object, nameOf(index), kModels.at(index - 1).model, material);
 }
 
 }  // namespace
 
 Mount mountOf(int index) {
-  return kAccessories.at(index - 1).mount;
+  return kModels.at(index - 1).mount;
 }
 
 float spreadOf(int index) {
-  return kAccessories.at(index - 1).spread;
+  return kModels.at(index - 1).spread;
 }
 
 void addAccessoryTemplates(Engine& engine) {
-  for (int index = 1; index <= kAccessoryModels; ++index) {
+  for (int index = 1; index <= kAccessories; ++index) {
     engine.templates().add(nameOf(index), [index](SceneObject& object) { dress(object, index); });
   }
 }
 
 std::vector<const Template*> accessoryTemplates(Engine& engine) {
   std::vector<const Template*> templates{nullptr};
-  for (int index = 1; index <= kAccessoryModels; ++index) templates.push_back(engine.templates().named(nameOf(index)));
+  for (int index = 1; index <= kAccessories; ++index) templates.push_back(engine.templates().named(nameOf(index)));
   return templates;
 }
 

@@ -10,9 +10,10 @@ namespace zul {
 namespace {
 
 // By creature number, from 1.
-constexpr std::array<Species (*)(), kCreatureModels> kSpecies = {
-    piranha,  clownfish,  seahorse, manta,     turtle,   shark, dolphin, seal, tuna,
-    starfish, pufferfish, oyster,   jellyfish, goldfish, eel,   squid,   orca};
+constexpr auto kSpecies =
+    std::to_array<Species (*)()>({piranha, clownfish, seahorse, manta, turtle, shark, dolphin, seal, tuna, starfish,
+                                  pufferfish, oyster, jellyfish, goldfish, eel, squid, orca});
+static_assert(kSpecies.size() == kCreatures, "a creature without a species, or a species that no one can choose");
 
 // The swim rates that a player's creature has at full speed, and that any creature has until it is told otherwise.
 constexpr float kFullRate = 2.9f;
@@ -140,7 +141,7 @@ CreatureModel addCreature(SceneObject& parent, int number) {
     return &anchor;
   };
   model.anchors = {nullptr};
-  for (int index = 1; index <= kAccessoryModels; ++index) model.anchors.push_back(anchorFor(index));
+  for (int index = 1; index <= kAccessories; ++index) model.anchors.push_back(anchorFor(index));
   return model;
 }
 
