@@ -133,7 +133,9 @@ WebReply WebService::scores(const FormFields& fields) {
 
 WebReply WebService::postScore(const FormFields& fields) {
   const Score score{line(fields, "name", 1, kLongestName), number(fields, "rank", kHighestRank)};
-  return {.body = records_.setScore(device(fields), score) ? "updated" : "done"};
+  // A returning player's load-time post takes only "done" for success, so a changed score says it too.
+  records_.setScore(device(fields), score);
+  return {.body = "done"};
 }
 
 WebReply WebService::listScores(const FormFields& fields) {

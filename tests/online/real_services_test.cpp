@@ -4,6 +4,7 @@
 
 #include "engine/master/messages.h"
 #include "engine/render/texture.h"
+#include "engine/store/store.h"
 #include "online/real_world.h"
 #include "support/build_folder.h"
 
@@ -79,6 +80,23 @@ TEST_F(RealServicesTest, AnyNameSurvivesThePostAndTheServicesDeath) {
   EXPECT_TRUE(replyTo(scorePost(name)).failed());
   services.start();
   EXPECT_EQ(replyTo({scoreUrl, {{"limit", "20"}}}).body, name + "\t7\n");
+}
+
+TEST_F(RealServicesTest, AReturningPlayersScoreIsTakenAtEveryStart) {
+  RealWorld world(services);
+  const auto profile = std::make_shared<MemoryStorage>();
+  profile->save({{"0987jhgfdty3", "Ann"}, {"nvhf75jdks92", 12}, {"ienfhnsd23", 1}});
+  for (const char* start : {"first", "second"}) {
+    SCOPED_TRACE(start);
+    TestGame& game = world.addGame({.storage = profile, .http = makeHttpClient()});
+    game.open("-Startup");
+    EXPECT_TRUE(world.runUntil([&] { return game.state().submitted; }, 10));
+    game.open("-Scores");
+    game.press(Button::A);
+    EXPECT_TRUE(game.shows("Recently submitted!"));
+    world.removeGame(game);
+  }
+  EXPECT_EQ(replyTo({scoreUrl, {{"limit", "20"}}}).body, "Ann\t12\n");
 }
 
 TEST_F(RealServicesTest, HeadersWithoutEndAreCutOff) {

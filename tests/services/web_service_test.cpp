@@ -44,7 +44,7 @@ TEST_F(WebServiceTest, ListsOneScoreForEachDeviceBestFirst) {
   EXPECT_EQ(post(kScores, scoreForm("Ann", "7", "d1")), "done");
   EXPECT_EQ(post(kScores, scoreForm("')%3B+DROP+TABLE+scores--", "999", "d2")), "done");
   EXPECT_EQ(post(kScores, scoreForm("Cy", "1", "d3")), "done");
-  EXPECT_EQ(post(kScores, scoreForm("Zo%C3%AB", "12", "d1")), "updated");
+  EXPECT_EQ(post(kScores, scoreForm("Zo%C3%AB", "12", "d1")), "done");
 
   EXPECT_EQ(post(kScores, "limit=20"), "'); DROP TABLE scores--\t999\nZoë\t12\nCy\t1\n");
   EXPECT_EQ(post(kScores, "limit=1"), "'); DROP TABLE scores--\t999\n");
