@@ -5,6 +5,7 @@
 #include "game/world/recipes.h"
 #include "game/world/spawners.h"
 #include "ingame/interface_fixture.h"
+#include "world/recipe_rows.h"
 
 namespace zul {
 namespace {
@@ -108,8 +109,8 @@ struct EveryQuest : InterfaceTest {
       for (const Template* part : spawner.partsToUse) names.insert(itemName(part->name));
     });
     for (size_t before = 0; std::exchange(before, names.size()) != names.size();) {
-      for (const Recipe& recipe : recipes()) {
-        if (names.contains(recipe.first) && names.contains(recipe.second)) names.emplace(recipe.result);
+      for (const RecipeRow& row : kRecipeRows) {
+        if (names.contains(row.own) && names.contains(row.other)) names.emplace(row.result);
       }
     }
     return names;

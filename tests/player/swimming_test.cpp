@@ -4,7 +4,10 @@
 #include "engine/gui/screen_element.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/animation.h"
 #include "game/ingame/joystick.h"
+#include "game/player/appearance.h"
+#include "game/player/network_customisation.h"
 #include "game/player/rotation_constraint.h"
 #include "support/bare_game.h"
 #include "support/match.h"
@@ -203,6 +206,40 @@ TEST_F(Swimming, TheCameraEasesInBehindAndTheViewWidensWithSpeed) {
   placeCreature(game, {0, 12, 0});
   world.run(2);
   EXPECT_EQ(game.engine.graphics().fogDensity, 0.05f);
+}
+
+// Each creature's own pace of its swim animation, written out apart from the game's table: creatures 1 to 17.
+constexpr std::array<float, 17> kSwimFactors = {1.7f, 1.7f, 1.4f, 1.4f, 0.8f, 1.7f, 1.6f, 1.6f, 1.2f,
+                                                10,   0.6f, 2,    1,    1.4f, 1,    2,    2.2f};
+
+TEST(CreatureModels, EachCreatureSwimsAtItsOwnPaceAndAnUnknownOneAsTheFirst) {
+  for (int character = -1; character <= 19; ++character) {
+    const float expected = character >= 1 && character <= 17 ? kSwimFactors[character - 1] : kSwimFactors[0];
+    EXPECT_EQ(kAniSpeed.at(creatureNumber(character) - 1), expected) << "creature " << character;
+  }
+}
+
+TEST_F(Swimming, TheSwimAnimationRunsAtTheCreaturesPaceTimesItsEnergyBand) {
+  ASSERT_EQ(creature.charNo, 1);
+  const struct {
+    float energy;
+    float push;
+    float factor;
+  } cases[] = {{100, 1, 2.9f}, {60, 1, 2.9f},   {59.99f, 1, 2.2f}, {25, 1, 2.2f},  {24.9f, 1, 1.7f},
+               {10, 1, 1.7f},  {9.9f, 1, 1.1f}, {0, 1, 1.1f},      {100, 0, 1.1f}, {59, 0, 0.7f},
+               {24, 0, 0.5f},  {5, 0, 0.3f},    {0, 0, 0.3f}};
+  const auto& clips = creature.networkCustomisation->look.character(1).get<Animation>()->clips;
+  const auto swim = std::ranges::find(clips, "swim", &AnimationClip::name);
+  ASSERT_NE(swim, clips.end());
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "energy " << row.energy << ", push " << row.push);
+    game.setAxis(Axis::Vertical, row.push);
+    for (int frame = 0; frame < 3; ++frame) {
+      game.state().energyAmount = row.energy;
+      world.step();
+    }
+    EXPECT_NEAR(swim->speed, kSwimFactors[0] * row.factor, 1e-4f);
+  }
 }
 
 TEST(Joystick, ATouchPadReadsTheTravelFromWhereTheFingerLanded) {

@@ -3,6 +3,7 @@
 #include "engine/net/network.h"
 #include "game/world/recipes.h"
 #include "game/world/spawners.h"
+#include "world/recipe_rows.h"
 #include "world/world_fixture.h"
 
 namespace zul {
@@ -30,15 +31,17 @@ struct CraftingTest : WorldTest {
 };
 
 TEST_F(CraftingTest, EveryRecipeMakesTheSameOnEveryPeerFromEitherSide) {
-  for (const Recipe& recipe : recipes()) {
-    for (const auto& [carried, lying] :
-         std::set{std::pair(recipe.first, recipe.second), std::pair(recipe.second, recipe.first)}) {
+  // Each row is one way round of a pair, so every pair is crafted carried one way and then the other.
+  std::set<std::pair<std::string_view, std::string_view>> crafted;
+  for (const RecipeRow& row : kRecipeRows) {
+    for (const auto& [carried, lying] : {std::pair(row.own, row.other), std::pair(row.other, row.own)}) {
+      if (!crafted.emplace(carried, lying).second) continue;
       SCOPED_TRACE(std::string(carried) + " onto " + std::string(lying));
       placeCreature(guest, {0, kLow, -20});
       craft(place(carried, 0), place(lying, 11));
-      EXPECT_THAT(pickupsOn(guest), ElementsAre(recipe.result));
-      ASSERT_THAT(pickupsOn(host), ElementsAre(recipe.result));
-      host.engine.network().destroy(*host.scene().find(recipe.result));
+      EXPECT_THAT(pickupsOn(guest), ElementsAre(row.result));
+      ASSERT_THAT(pickupsOn(host), ElementsAre(row.result));
+      host.engine.network().destroy(*host.scene().find(row.result));
       // A coin that drifts out of a pair would part it.
       for (const char* tag : {kSilverCoinTag, kGoldCoinTag}) {
         for (TestGame* game : {&host, &guest}) {
@@ -94,11 +97,11 @@ TEST(Spawners, TheSmallestMatchHasEverythingThatTheRecipesNeedWithinReach) {
     EXPECT_LT(std::max(std::abs(item->position().x), std::abs(item->position().z)), 47);
   }
   for (int round = 0; round < 4; ++round) {
-    for (const Recipe& recipe : recipes()) {
-      if (obtainable.contains(recipe.first) && obtainable.contains(recipe.second)) obtainable.emplace(recipe.result);
+    for (const RecipeRow& row : kRecipeRows) {
+      if (obtainable.contains(row.own) && obtainable.contains(row.other)) obtainable.emplace(row.result);
     }
   }
-  for (const Recipe& recipe : recipes()) EXPECT_TRUE(obtainable.contains(recipe.result)) << recipe.result;
+  for (const RecipeRow& row : kRecipeRows) EXPECT_TRUE(obtainable.contains(row.result)) << row.result;
   EXPECT_TRUE(obtainable.contains("Anchor"));
 }
 
