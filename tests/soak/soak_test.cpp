@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "engine/core/text.h"
+#include "engine/net/identity.h"
 #include "engine/net/network.h"
 #include "game/ingame/chat.h"
 #include "soak/referee.h"
@@ -28,9 +30,9 @@ int fromEnvironment(const char* name, int otherwise) {
 }
 
 // Bots in one match on the worst line, with the comings and goings of an evening's play.
-class Soak : public testing::Test {
- protected:
-  Soak() {
+class Evening {
+ public:
+  Evening(int playerCount, int randomSeed) : players(playerCount), seed(randomSeed) {
     world.frameTime = 1.0 / 10;
     world.network.conditions = kBadLine;
     while (std::ssize(bots) < players) bots.push_back(newBot());
@@ -41,9 +43,8 @@ class Soak : public testing::Test {
   Bot& host() { return *bots.front(); }
   double now() { return host().game.engine.clock().realNow; }
 
-  const int players = fromEnvironment("ZUL_SOAK_PLAYERS", 5);
-  const int minutes = fromEnvironment("ZUL_SOAK_MINUTES", 8);
-  const int seed = fromEnvironment("ZUL_SOAK_SEED", 1);
+  const int players;
+  const int seed;
   TestWorld world{static_cast<std::uint64_t>(seed)};
   std::vector<std::unique_ptr<Bot>> bots;
   Tally tally;
@@ -133,6 +134,13 @@ class Soak : public testing::Test {
   std::string lastLine_;
 };
 
+class Soak : public testing::Test, public Evening {
+ protected:
+  Soak() : Evening(fromEnvironment("ZUL_SOAK_PLAYERS", 5), fromEnvironment("ZUL_SOAK_SEED", 1)) {}
+
+  const int minutes = fromEnvironment("ZUL_SOAK_MINUTES", 8);
+};
+
 TEST_F(Soak, WheneverPlayPausesAllPeersAgree) {
   // Said first, because a sanitizer ends the program without any further word from us.
   const std::string replay = "scripts/soak " + toText(players) + " " + toText(minutes) + " " + toText(seed);
@@ -163,6 +171,87 @@ TEST_F(Soak, WheneverPlayPausesAllPeersAgree) {
     EXPECT_GT(tally.counts[deed], 0) << "there were no " << kDeedNames[deed];
   }
   std::cout << std::endl;
+}
+
+// Folds values into one number, bit for bit: the same match gives the same digest, and nearly any change another.
+class Digest {
+ public:
+  template <class T>
+    requires std::is_trivially_copyable_v<T>
+  Digest& operator<<(const T& value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    for (const unsigned char byte : bytes) value_ = (value_ ^ byte) * 0x100000001b3;
+    return *this;
+  }
+  Digest& operator<<(std::string_view text) {
+    *this << text.size();
+    for (const char letter : text) *this << letter;
+    return *this;
+  }
+  Digest& operator<<(Vec3 vector) { return *this << vector.x << vector.y << vector.z; }
+  Digest& operator<<(Quat rotation) { return *this << rotation.x << rotation.y << rotation.z << rotation.w; }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+// What every game of the world holds: its shared values, and each networked object, by identity.
+std::uint64_t digestOf(const TestWorld& world) {
+  Digest digest;
+  for (const auto& game : world.games) {
+    const StaticV& state = game->state();
+    digest << state.name << state.character << state.rank << state.expCurrent << state.expNeeded
+           << state.highTidesSurvived << state.hasCompass << state.pagesFound << state.healthAmount
+           << state.energyAmount << state.maxHealthAmount << state.maxEnergyAmount << state.tideStatus << state.MapType
+           << state.MapSize << state.MapObjects << state.pauseMenuStatus;
+    for (const Quest& quest : state.quest) digest << quest.text << quest.state;
+
+    std::vector<const Identity*> identities;
+    game->scene().forEachRunning<Identity>([&](const Identity& identity) { identities.push_back(&identity); });
+    std::ranges::sort(identities, {}, &Identity::id);
+    digest << identities.size();
+    for (const Identity* identity : identities) {
+      const SceneObject& object = identity->object();
+      digest << identity->id() << identity->owner() << identity->group << object.name << object.tag << object.active()
+             << object.position() << object.rotation();
+    }
+    // Coins, scenery and whatever else each peer keeps to itself.
+    game->scene().forEachScript(
+        [&](const Script& script) { digest << script.object().name << script.object().position(); });
+  }
+  return digest.value();
+}
+
+// Plays two minutes with a few bots and gives the digest after every frame.
+std::vector<std::uint64_t> playTwoMinutes(int seed) {
+  Evening evening(4, seed);
+  std::vector<std::uint64_t> digests;
+  evening.world.beforeFrame = [&, direct = evening.world.beforeFrame] {
+    digests.push_back(digestOf(evening.world));
+    direct();
+  };
+  evening.world.run(120);
+  return digests;
+}
+
+TEST(Determinism, OneSeedPlaysOneMatch) {
+  // Any seed will do; this one lets a developer try others.
+  const int seedUnderTest = fromEnvironment("ZUL_SOAK_SEED", 3);
+  const std::vector<std::uint64_t> first = playTwoMinutes(seedUnderTest);
+  const std::vector<std::uint64_t> second = playTwoMinutes(seedUnderTest);
+  ASSERT_EQ(first.size(), second.size());
+  ASSERT_GE(first.size(), 1000);
+  // Compared every 10 s of play; where they part, the frame at which that began is told.
+  constexpr size_t kFramesApart = 100;
+  for (size_t frame = kFramesApart; frame < first.size(); frame += kFramesApart) {
+    if (first[frame] == second[frame]) continue;
+    const auto parted = std::ranges::mismatch(first, second).in1 - first.begin();
+    FAIL() << "the two plays differ from frame " << parted << ", " << toText(static_cast<float>(parted) / 10)
+           << " s in";
+  }
+  EXPECT_NE(first.front(), first.back()) << "nothing happened";
 }
 
 }  // namespace
