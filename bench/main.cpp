@@ -24,6 +24,7 @@ constexpr Measurement kMeasurements[] = {
     {"loading", "from hosting to the first frame of each large map", measureLoading},
     {"memory", "a host's resident memory in the full match, and over map changes", measureMemory},
     {"list", "fetching a list of 1,000 games", measureGameList},
+    {"check", "the web check, while strangers hold hundreds of connections", measureCheckUnderLoad},
 };
 
 int printUsage() {

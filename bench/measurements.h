@@ -13,5 +13,6 @@ void measureStart(Report& report);
 void measureLoading(Report& report);
 void measureMemory(Report& report);
 void measureGameList(Report& report);
+void measureCheckUnderLoad(Report& report);
 
 }  // namespace zul::bench

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -56,11 +58,20 @@ sigset_t blockStopSignals() {
   return signals;
 }
 
+// Each connection to the web service is a file, and the system's first allowance is a thousand of them.
+void allowEveryFile() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void serve(Options options) {
   const std::optional<Ip> address = parseIp(options.listen);
   if (!address) throw std::invalid_argument("--listen needs an IPv4 address, such as 0.0.0.0");
   options.announcement.picture = newsPicture(options);
   const sigset_t stopSignals = blockStopSignals();
+  allowEveryFile();
 
   const std::shared_ptr<Sockets> sockets = makeUdpSockets(*address);
   MasterServer master(*sockets);

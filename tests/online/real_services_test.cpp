@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include "engine/master/messages.h"
@@ -7,6 +8,8 @@
 #include "engine/store/store.h"
 #include "online/real_world.h"
 #include "support/build_folder.h"
+#include "support/hostile_clients.h"
+#include "support/udp_relay.h"
 
 namespace zul {
 namespace {
@@ -38,6 +41,13 @@ HttpReply replyTo(const HttpRequest& request, double timeout = 20) {
   const PendingReply reply = client->send(request);
   for (; !reply->done; client->poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return *reply;
+}
+
+void allowMoreSockets() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 struct RealServicesTest : testing::Test {
@@ -122,6 +132,37 @@ TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) 
   EXPECT_THAT(replyTo({.url = picture, .largestReply = 100}).error, HasSubstr("too large"));
   EXPECT_THAT(replyTo({"http://" + services.address + ":23481/"}, 0.2).error, HasSubstr("Timeout"));
   EXPECT_TRUE(replyTo({"file://" ZUL_BUILD_FOLDER "/empty.cpp"}).failed());
+}
+
+// Whatever strangers hold open or send, the game's check is answered as at any other time.
+TEST_F(RealServicesTest, AnHonestCheckIsAnsweredAtOnceWhateverStrangersDo) {
+  allowMoreSockets();
+  const struct {
+    const char* what;
+    HostileClients::Load load;
+  } loads[] = {
+      {"slow and silent", {.connections = 500, .addresses = 20}},
+      {"slow from one address", {.connections = 60, .addresses = 1}},
+      {"a flood", {.connections = 0, .addresses = 1, .flooders = 4}},
+  };
+  const std::shared_ptr<HttpClient> client = makeHttpClient(5);
+  for (const auto& [what, load] : loads) {
+    SCOPED_TRACE(what);
+    HostileClients strangers(*parseIp(services.address), 23480, load);
+    double slowest = 0;
+    int mostHeld = 0;
+    for (const double end = wallTime() + 6; wallTime() < end;) {
+      const double seconds = timeHonestCheck(*client, services.settings().mainHost);
+      slowest = seconds < 0 ? INFINITY : std::max(slowest, seconds);
+      mostHeld = std::max(mostHeld, strangers.held());
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_LT(slowest, 1.0);
+    EXPECT_GE(mostHeld, load.connections * 9 / 10);
+    if (load.flooders > 0) {
+      EXPECT_GT(strangers.floodReplies(), 100);
+    }
+  }
 }
 
 }  // namespace
