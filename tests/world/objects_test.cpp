@@ -160,6 +160,25 @@ TEST_F(ObjectsTest, AMineArmsAfterItsWarningHurtsOnceAndCanBeTakenAgain) {
   EXPECT_EQ(guest.state().healthAmount, 100);
 }
 
+TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterItsNextDrop) {
+  const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
+  pickUp(guest, mine);
+  guest.press(Button::B);
+  ASSERT_TRUE(world.runUntil([&] { return guest.control("pickup") != nullptr; }, 2));
+  guest.press(Button::A);
+  world.run(4);
+  for (TestGame* game : {&host, &guest}) {
+    EXPECT_EQ(copyOn(*game, mine)->parent(), &creatureOn(*game, guest)->object());
+    EXPECT_FALSE(itemOn(*game, mine).effectActive) << "armed in its carrier's hand";
+  }
+
+  const double dropped = guest.engine.clock().now;
+  guest.press(Button::B);
+  EXPECT_TRUE(world.runUntil([&] { return itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive; }, 5));
+  EXPECT_NEAR(guest.engine.clock().now - dropped, 3.1, 0.2);
+  EXPECT_EQ(guest.state().healthAmount, 100);
+}
+
 TEST_F(ObjectsTest, ASwordHurtsOthersButNotWhoeverTakesOrCarriesIt) {
   for (const char* weapon : {"Atlantis Sword", "Trident"}) {
     host.state().healthAmount = 100;

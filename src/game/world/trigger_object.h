@@ -100,6 +100,8 @@ class TriggerObject : public GameScript, public ItemState {
   Vec3 previousPosition;
   Handover handover_;
   RoutineHandle handoverWait_;
+  // Counts the pick-ups, so that an arming which one of them cut short ends there.
+  int pickUps_ = 0;
 };
 
 }  // namespace zul

@@ -65,6 +65,7 @@ void TriggerObject::setPosition(Vec3 pos, Quat rot) {
 }
 
 void TriggerObject::beginHandover(const Handover& handover) {
+  ++pickUps_;
   handover_ = handover;
   handoverWait_.stop();
   handoverWait_ = start(awaitCarrier());
@@ -82,6 +83,7 @@ Routine TriggerObject::awaitCarrier() {
 void TriggerObject::attach(const Handover& handover) {
   SceneObject& self = object();
   const bool wasFree = actionStatus == kFree;
+  ++pickUps_;
   setCarried(true);
   leavePairs();
   tempOBJ = handover.carrier;

@@ -12,17 +12,21 @@ void TriggerObject::onEnable() {
   if (objEffect2) objEffect2->setActive(false);
 }
 
-// The wait is the player's chance to swim clear. Any peer can send this for any object, but only a mine arms.
+// The wait is the player's chance to swim clear. Any peer can send this for any object, but only a mine arms, and
+// only one that lies free from its drop to the end of the wait: a peer's call can come after the next pick-up.
 Routine TriggerObject::mineActivate() {
-  if (!colliderSphere) co_return;
+  if (!colliderSphere || actionStatus != kFree) co_return;
+  const int pickUps = pickUps_;
   co_await seconds(2);
+  if (pickUps_ != pickUps) co_return;
   object().get<AudioSource>()->play();
   co_await seconds(1.1f);
-  setMine();
+  if (pickUps_ == pickUps) setMine();
 }
 
+// A carried mine is never armed.
 void TriggerObject::setMine() {
-  if (!colliderSphere) return;
+  if (!colliderSphere || actionStatus != kFree) return;
   effectActive = true;
   shapeMine(2.5f, 0.41f);
 }
