@@ -89,6 +89,27 @@ TEST_F(NewsVersionTest, ASilentServiceTimesOutAndTheRetryAsksTheBackup) {
   EXPECT_EQ(game.engine.sceneName(), "-List") << "the first request's late failure must not block the way";
 }
 
+TEST_F(NewsVersionTest, AFailedRetryTakesNothingFromTheFirstChecksLateSuccess) {
+  bool mainAnswers = false;
+  std::optional<HttpReply> fromBackup;
+  web.answer = [&](const HttpRequest& request) {
+    const bool toMain = request.url.starts_with(world.settings.mainHost);
+    return toMain ? (mainAnswers ? world.main.answer(request) : std::nullopt) : fromBackup;
+  };
+  acceptTerms(game);
+  world.run(10);
+  ASSERT_TRUE(game.shows(kError));
+
+  game.tap("restart");
+  mainAnswers = true;
+  world.run(0.5);
+  fromBackup = HttpReply{.error = "timed out"};
+  world.run(0.5);
+  EXPECT_TRUE(game.shows("Version OK"));
+  game.press(Button::A);
+  EXPECT_EQ(game.engine.sceneName(), "-List");
+}
+
 TEST_F(NewsVersionTest, ACheaterIsBannedReportsItselfAndIsNotCheckedAgain) {
   world.main.records.addCheater(game.engine.deviceId());
   acceptTerms(game);

@@ -43,12 +43,11 @@ PendingReply VCSIP::postDevice(const std::string& endpoint) {
 
 Routine VCSIP::getVCSIP(int server) {
   if (server == kBackup) url = urlBU;
-  const int request = ++checksSent;
   const PendingReply reply = postDevice(url);
   while (!reply->done) co_await nextFrame();
-  // A request that times out long after a retry has succeeded must not take the way forward away again.
-  const bool overtaken = request != checksSent && doneVCSIP == Check::Succeeded;
-  doneVCSIP = applyCheckReply(reply->body) || overtaken ? Check::Succeeded : Check::Failed;
+  // Requests overlap, and each may end either way first. Once one has succeeded, the way forward stays open.
+  succeeded = applyCheckReply(reply->body) || succeeded;
+  doneVCSIP = succeeded ? Check::Succeeded : Check::Failed;
 }
 
 bool VCSIP::applyCheckReply(std::string_view body) {

@@ -54,7 +54,8 @@ class VCSIP : public GameScript {
   std::string game = "zul";
   std::string uid;
   std::string deviceModel;
-  int checksSent = 0;
+  // A check has succeeded in this object's life, which is one visit of the version screen.
+  bool succeeded = false;
 };
 
 }  // namespace zul
