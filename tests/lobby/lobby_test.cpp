@@ -169,6 +169,19 @@ TEST_F(LobbyTest, TheWizardSaysWhenThePortIsBusyAndCanTryAgain) {
   EXPECT_EQ(listedGames().size(), 1U);
 }
 
+TEST_F(LobbyTest, EachOpeningOfTheWizardShowsTheResultOfItsOwnTest) {
+  world.main.announcement.connectionTester = "";
+  goOnline(game);
+  game.press(Button::R1);
+  ASSERT_TRUE(game.shows("Result: Limited connectivity"));
+  game.press(Button::B);
+  world.run(12);
+  game.press(Button::R1);
+  EXPECT_TRUE(game.shows("Result: Limited connectivity"));
+  world.run(13);
+  EXPECT_TRUE(game.shows("Result: Limited connectivity"));
+}
+
 TEST_F(LobbyTest, ThePadCyclesEveryChoiceAndLeavingTheWizardForgetsThem) {
   world.main.announcement.connectionTester = "";
   goOnline(game);

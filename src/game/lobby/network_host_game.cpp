@@ -29,9 +29,8 @@ constexpr std::pair<const char*, const char*> kExplanations[] = {
 
 void NetworkHostGame::onFirstFrame() {
   selection();
-  if (listed()) {
-    start(giveUpTesting());
-  } else if (staticV().banned()) {
+  if (listed()) return;
+  if (staticV().banned()) {
     setResult("Your are banned.\n\nYour game will not be accessable to other players.\n\nPress next to continue.");
   } else {
     setResult(
@@ -40,7 +39,13 @@ void NetworkHostGame::onFirstFrame() {
   }
 }
 
+// Each opening tests anew, so a time-out of an earlier one must not speak for it.
+void NetworkHostGame::onEnable() {
+  if (listed()) testing_ = start(giveUpTesting());
+}
+
 void NetworkHostGame::onDisable() {
+  testing_.stop();
   testMessage = "Checking Connection..";
   connectionType = mapType = mapSize = mapObjects = enemyAmount = playerAmountS = "";
   doneTesting = false;

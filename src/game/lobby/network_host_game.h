@@ -38,6 +38,7 @@ class NetworkHostGame : public GameScript {
   void onFirstFrame() override;
   void onFrame() override;
   void onGui(Gui& gui) override;
+  void onEnable() override;
   void onDisable() override;
 
  private:
@@ -77,6 +78,8 @@ class NetworkHostGame : public GameScript {
   std::string testMessage = "Checking Connection..";
   bool doneTesting = false;
   bool useNat = false;
+  // The time-out of this opening's test.
+  RoutineHandle testing_;
 
   // Empty until chosen.
   std::string connectionType;
