@@ -87,5 +87,29 @@ TEST(FirstRun, LeadsFromTheGateIntoAMatchAndTheNextStartRemembersIt) {
   EXPECT_EQ(again.scene().find<TextMesh>("nameText")->text, label);
 }
 
+// The start-up scene lasts 3 s, and what the profile's load sends off may take longer.
+TEST(FirstRun, WhatTheStartSendsFinishesInTheSceneThatFollows) {
+  OnlineWorld world;
+  constexpr const char* kTutorialDone = "ienfhnsd23";
+  const auto forged = std::make_shared<MemoryStorage>();
+  forged->save({{kTutorialDone, 1}, {"13376yrusofny", 5'000'000}});
+  world.main.stop();
+  TestGame& cheat = launch(world, forged);
+  ASSERT_TRUE(reaches(cheat, "-Menu"));
+  EXPECT_TRUE(world.runUntil([&] { return cheat.state().sentCheat == 2; }));
+  EXPECT_TRUE(world.backup.records.isCheater(cheat.engine.deviceId()));
+
+  world.main.start();
+  const auto ranked = std::make_shared<MemoryStorage>();
+  ranked->save({{kTutorialDone, 1}, {"0987jhgfdty3", "Ann"}, {"nvhf75jdks92", 12}});
+  TestGame& player = launch(world, ranked);
+  ScriptedWeb& web = OnlineWorld::webOf(player);
+  web.answer = [&player, services = web.answer](const HttpRequest& request) {
+    return player.engine.sceneName() == "-Menu" ? services(request) : std::nullopt;
+  };
+  ASSERT_TRUE(reaches(player, "-Menu"));
+  EXPECT_TRUE(world.runUntil([&] { return player.state().submitted; }));
+}
+
 }  // namespace
 }  // namespace zul

@@ -81,6 +81,9 @@ void repair(StaticV& state) {
 
 void SaveAndLoad::onFirstFrame() {
   if (!load) return;
+  // The start-up scene lasts 3 s, and what the load sends off to the services, with the 4 s before a ban's report
+  // goes to the backup, can take longer. So the loading store stays for the run.
+  object().keepAcrossScenes();
   loadGame();
   setQuests();
   setGraphics();
