@@ -5,9 +5,18 @@
 #include "game/world/trigger_object.h"
 
 namespace zul {
+namespace {
+
+// A sword or an armed mine: nothing else in the game strikes a predator, and nothing heals it but its den.
+bool isWeaponsDamage(const Sender& /*sender*/, const CallArguments& arguments) {
+  const float damage = std::get<float>(arguments[0]);
+  return damage == StaticV::swordDamage || damage == StaticV::mineDamage;
+}
+
+}  // namespace
 
 void NetworkEnemy::declareCalls(RemoteCalls& calls) {
-  calls.add("ApplyEDamage", &NetworkEnemy::ApplyEDamage, From::Anyone);
+  calls.add("ApplyEDamage", &NetworkEnemy::ApplyEDamage, From::Anyone).onlyIf(isWeaponsDamage);
   calls.add("dropExp", &NetworkEnemy::dropExp, From::Server);
 }
 
