@@ -33,5 +33,19 @@ TEST_F(ForgedCalls, APredatorTakesOnlyTheDamageOfTheGamesOwnWeapons) {
   EXPECT_EQ(enemy.healthAmount, 1000 - StaticV::swordDamage - StaticV::mineDamage);
 }
 
+TEST_F(ForgedCalls, OnlyTheCarriersOwnerHidesOrShowsWhatItCarries) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  const SceneObject& rope = spawn(host, "Rope", {10, kFloor, 0});
+  pickUp(host, rope);
+  for (const SceneObject* item : {&pearl, &rope}) forge(*item, "HideStatus", {1});
+  world.run(0.5);
+  for (const SceneObject* item : {&pearl, &rope}) EXPECT_TRUE(item->get<TriggerObject>()->hideObject->active());
+
+  pickUp(guest, pearl);
+  forge(pearl, "HideStatus", {1});
+  world.run(0.5);
+  EXPECT_FALSE(pearl.get<TriggerObject>()->hideObject->active()) << "the carrier's owner may";
+}
+
 }  // namespace
 }  // namespace zul

@@ -23,7 +23,10 @@ void TriggerObject::declareCalls(RemoteCalls& calls) {
   calls.add("setItem", &TriggerObject::setItem, From::Anyone).senderOwnsArgument(0);
   calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone).senderOwnsArgument(0);
   calls.add("setPosition", &TriggerObject::setPosition, From::Server);
-  calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone);
+  calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone)
+      .onlyIf([this](const Sender& sender, const CallArguments& arguments) {
+        return mayHideOrShow(sender.player, std::get<int>(arguments[0]));
+      });
   calls.add("combineServer", &TriggerObject::combineServer, From::Anyone);
   calls.add("actionEat", &TriggerObject::actionEat, From::Anyone);
   calls.add("setMine", &TriggerObject::setMine, From::Server);

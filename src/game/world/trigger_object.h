@@ -70,6 +70,8 @@ class TriggerObject : public GameScript, public ItemState {
   void setItemLocal(IdentityId viewid, Vec3 pos, Quat rot, int hs);
   void setPosition(Vec3 pos, Quat rot);
   void HideStatus(int hideStatus);
+  // Whether the call "HideStatus" counts from that player.
+  bool mayHideOrShow(PlayerId sender, int hideStatus) const;
   SceneObject* findCarrier(IdentityId viewid) const;
   void beginHandover(const Handover& handover);
   Routine awaitCarrier();

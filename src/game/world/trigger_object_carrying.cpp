@@ -18,6 +18,22 @@ void TriggerObject::HideStatus(int hideStatus) {
   ItemState::HideStatus(hideStatus);
 }
 
+// What is carried, or about to be, only its carrier's owner hides or shows. A free object is shown by whoever picks
+// it up, and the host shows what it frees when a carrier is gone.
+bool TriggerObject::mayHideOrShow(PlayerId sender, int hideStatus) const {
+  if (hideStatus != 0 && hideStatus != 1) return false;
+  if (sender == kHost) return true;
+  const SceneObject* carrier = nullptr;
+  if (handoverWait_.running()) {
+    carrier = handover_.carrier.get();
+  } else if (actionStatus == kCarried) {
+    carrier = object().parent();
+  }
+  if (!carrier) return hideStatus == 0;
+  const auto* identity = carrier->get<Identity>();
+  return identity && identity->owner() == sender;
+}
+
 // Only a creature carries, and food is never carried.
 SceneObject* TriggerObject::findCarrier(IdentityId viewid) const {
   const Identity* found = network().find(viewid);
