@@ -47,5 +47,14 @@ TEST_F(ForgedCalls, OnlyTheCarriersOwnerHidesOrShowsWhatItCarries) {
   EXPECT_FALSE(pearl.get<TriggerObject>()->hideObject->active()) << "the carrier's owner may";
 }
 
+TEST_F(ForgedCalls, TheDummysCoinsAreBoundedAndPayOnlyWhoeverCollectsThem) {
+  const SceneObject& dummy = spawn(host, "Dummy", {0, 5, -20});
+  const int before = host.state().expCurrent;
+  for (int coin = 0; coin < 100; ++coin) forge(dummy, "dropExp", {int{kDefeatCoins}});
+  world.run(2);
+  EXPECT_EQ(count(host, kGoldCoinTag), 64);
+  EXPECT_EQ(host.state().expCurrent, before);
+}
+
 }  // namespace
 }  // namespace zul

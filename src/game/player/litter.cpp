@@ -22,11 +22,14 @@ struct Litter {
 }  // namespace
 
 void leaveBehind(const Identity& creature, const Template* recipe, Vec3 offset) {
-  std::vector<Litter::Piece>& pieces = creature.engine().shared<Litter>().pieces;
+  leaveBehind(creature.owner(), creature.object(), recipe, offset);
+}
+
+void leaveBehind(PlayerId sender, const SceneObject& source, const Template* recipe, Vec3 offset) {
+  std::vector<Litter::Piece>& pieces = source.engine().shared<Litter>().pieces;
   std::erase_if(pieces, [](const Litter::Piece& piece) { return !piece.object; });
-  if (std::ranges::count(pieces, creature.owner(), &Litter::Piece::player) >= kMostOfOnePlayer) return;
-  const SceneObject& source = creature.object();
-  pieces.push_back({creature.owner(), source.scene().create(*recipe, {source.position() + offset, source.rotation()})});
+  if (std::ranges::count(pieces, sender, &Litter::Piece::player) >= kMostOfOnePlayer) return;
+  pieces.push_back({sender, source.scene().create(*recipe, {source.position() + offset, source.rotation()})});
 }
 
 }  // namespace zul

@@ -2,6 +2,7 @@
 
 #include "engine/net/identity.h"
 #include "game/player/hits.h"
+#include "game/player/litter.h"
 
 namespace zul {
 
@@ -10,8 +11,8 @@ void NetworkPlayersDummy::declareCalls(RemoteCalls& calls) {
   calls.add("dropExp", &NetworkPlayersDummy::dropExp, From::Anyone);
 }
 
+// The coins that it drops land on it; they pay only the player who collects them.
 void NetworkPlayersDummy::onContactEnter(SceneObject& other) {
-  if (const CoinKind* coin = coinKind(other.tag)) staticV().expCurrent += coin->experience;
   if (other.tag == kSwordTag) ApplyPDamage(StaticV::swordDamage);
 }
 
@@ -31,8 +32,8 @@ void NetworkPlayersDummy::OneSecondCheck() {
   if (healthAmount < 100) healthAmount += healthRegen;
 }
 
-void NetworkPlayersDummy::dropExp(int coin) {
-  if (coin == kHitCoins || coin == kDefeatCoins) create(coin == kHitCoins ? coinS : coinG, object().pose());
+void NetworkPlayersDummy::dropExp(int coin, const Sender& info) {
+  if (coin == kHitCoins || coin == kDefeatCoins) leaveBehind(info.player, object(), coin == kHitCoins ? coinS : coinG);
 }
 
 }  // namespace zul

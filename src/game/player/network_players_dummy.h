@@ -24,7 +24,7 @@ class NetworkPlayersDummy : public GameScript {
   // One second of healing, for a scene that cares to schedule it.
   void OneSecondCheck();
   // Remote call: 1 is a silver coin, 2 a gold one.
-  void dropExp(int coin);
+  void dropExp(int coin, const Sender& info);
 };
 
 }  // namespace zul
