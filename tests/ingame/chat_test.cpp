@@ -111,31 +111,63 @@ TEST_F(ChatTest, PlayerCommandsTellThePlayerAndTheOthers) {
 TEST_F(ChatTest, HostileLinesStayInTheirRowsAndTheHistoryKeepsTheLast25) {
   host.tap("chat_button");
   const Rect window = host.control("empty")->rect;
-  const std::tuple<std::string, int, std::string> lines[] = {
-      {"", 0, ""},
-      {"/ban 0", 0, "GUIPixel"},
-      {"/ban 0", -7, "whiteRight"},
-      {std::string(900, '\n') + "x", 2, "mauve"},
-      {replaceAll(std::string(200, '.'), ".", "\U0001F41F"), 2147483647, std::string(100, 'r')},
-      {std::string("a\0\r\x1b\u202e", 7), 1, "red\n"},
+  const std::string lines[] = {
+      "Bob: ",
+      "Bob: /ban 0",
+      "Bob: " + std::string(900, '\n') + "x",
+      "Bob: " + replaceAll(std::string(200, '.'), ".", "\U0001F41F"),
+      std::string("Bob: a\0\r\x1b\u202e", 12),
   };
-  for (const auto& [text, sender, colour] : lines) {
-    sendRaw(guest, text, sender, colour);
+  for (const std::string& text : lines) {
+    sendRaw(guest, text, kPlayerLine);
     const std::string kept = history(host).back();
     EXPECT_TRUE(isValidText(kept));
     const DrawnControl* row = host.control("1: " + kept);
     ASSERT_TRUE(row) << kept;
-    EXPECT_TRUE(row->style.empty() || !row->styleFound) << row->style;
+    EXPECT_EQ(row->style, "red");
     EXPECT_LT(row->rect.height, window.height / 2);
   }
   EXPECT_EQ(history(host).size(), std::size(lines));
 
-  for (int line = 1; line <= 26; ++line) sendRaw(guest, "line " + toText(line), kNoticeLine);
-  sendRaw(guest, "for the moderator", kReplyToModerator);
+  for (int line = 1; line <= 26; ++line) sendRaw(guest, "Bob: line " + toText(line), kPlayerLine);
+  sendRaw(guest, " - for the moderator - Bob - 1", kReplyToModerator);
   EXPECT_EQ(history(host).size(), 25U);
-  EXPECT_EQ(history(host).front(), "line 2");
-  EXPECT_EQ(host.control("1: line 26")->style, "redRight");
-  EXPECT_GT(host.control("1: line 26")->rect.height, 0) << "the view should have followed the newest line";
+  EXPECT_EQ(history(host).front(), "Bob: line 2");
+  EXPECT_EQ(host.control("1: Bob: line 26")->style, "red");
+  EXPECT_GT(host.control("1: Bob: line 26")->rect.height, 0) << "the view should have followed the newest line";
+}
+
+TEST_F(ChatTest, AReceivedLineShowsItsTrueAuthorAndPassesTheCensorAgain) {
+  struct Forged {
+    std::string text;
+    int sender;
+    const char* colour;
+    // What the host keeps; empty when it drops the line.
+    const char* kept;
+  };
+  const Forged lines[] = {
+      {"Ann: I give up", kPlayerLine, "white", ""},
+      {"Bob: visit example.c0m", kPlayerLine, "red", "Bob: bubbles"},
+      {" - Ann waves - ", kPlayerLine, "red", ""},
+      {" - Bob waves at example.c0m - ", kPlayerLine, "red", " - Bob bubbles - "},
+      {"Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles =  - Ann smiles - )", kPlayerLine, "red",
+       ""},
+      {"- Kicked Ann - rank: 1 for being afk -", kNoticeLine, "red", ""},
+      {" - Temporary banned Ann - ", kNoticeLine, "red", ""},
+      {" - Server closes now - ", kNoticeLine, "red", ""},
+      {" - Changed Bob's name to example.c0m - ", kNoticeLine, "red", "bubbles"},
+      {"Bob: hi", kModeratorLine, "red", "Bob: hi"},
+      {"Bob: hi", 4, "red", ""},
+      {"Bob: hi", kPlayerLine, "mauve", ""},
+  };
+  for (const Forged& line : lines) {
+    chatOf(host).entries.clear();
+    sendRaw(guest, line.text, line.sender, line.colour);
+    const std::vector<std::string> expected =
+        line.kept[0] ? std::vector<std::string>{line.kept} : std::vector<std::string>{};
+    EXPECT_EQ(history(host), expected) << line.text;
+  }
+  EXPECT_FALSE(host.shows("Ann: I give up") || host.shows("example"));
 }
 
 TEST_F(ChatTest, NewsIsTheFirstLineAndNeverACommand) {
@@ -166,7 +198,10 @@ TEST_F(ChatTest, AdvertsAreRequestedFromThe21stLineAndTwiceForAMutedPlayer) {
 
 // A third player, whose lines reach Bob through the host. Only Bob knows the moderator's address.
 struct Moderation : InterfaceTest {
-  Moderation() { guest.state().bossIP = ipText(moderator.ip); }
+  Moderation() {
+    guest.state().bossIP = ipText(moderator.ip);
+    awaitAnnouncements(world);
+  }
 
   // The latest line that the moderator got, after its sender code.
   std::string answer() {

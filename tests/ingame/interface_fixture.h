@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content/scenes/profile_store.h"
+#include "engine/net/network.h"
 #include "game/ingame/chat.h"
 #include "game/player/save_and_load.h"
+#include "support/forgery.h"
 #include "world/world_fixture.h"
 
 namespace zul {
@@ -14,6 +16,9 @@ struct InterfaceTest : WorldTest {
   InterfaceTest() {
     host.state().name = "Ann";
     guest.state().name = "Bob";
+    // As a rename does, so that the others know whose lines they read.
+    for (TestGame* game : {&host, &guest}) creatureOf(*game).updateNameRank();
+    world.run(0.2);
   }
 
   static Chat& chatOf(TestGame& game) { return *hubOf(game).chat; }
@@ -45,7 +50,11 @@ struct InterfaceTest : WorldTest {
   }
   // What a changed game could send.
   void sendRaw(TestGame& game, const std::string& text, int sender, const std::string& colour = "red") {
-    chatOf(game).identity().call("ApplyGlobalChatText", To::Others, text, sender, colour);
+    if (game.engine.network().isServer()) {
+      chatOf(game).identity().call("ApplyGlobalChatText", To::Others, text, sender, colour);
+    } else {
+      forgeCall(game, chatOf(game).identity(), "ApplyGlobalChatText", {text, sender, colour});
+    }
     world.run(0.4);
   }
 

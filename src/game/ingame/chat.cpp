@@ -21,26 +21,11 @@ constexpr size_t kLongestHistory = 25;
 constexpr float kChatVolume = 0.4f;
 // The history view clamps it to its newest line.
 constexpr float kScrolledToEnd = 100000;
-// In characters; more than any line that the game itself sends.
-constexpr int kLongestLine = 160;
-
-// An honest line has one line break at most. A flood of text or of breaks would push every other line out of sight.
-std::string tamed(std::string_view line) {
-  std::string text = firstCharacters(line, kLongestLine);
-  const auto firstBreak = std::ranges::find(text, '\n');
-  if (firstBreak != text.end()) std::replace(firstBreak + 1, text.end(), '\n', ' ');
-  return text;
-}
-
 std::string shortened(const std::string& line, int length) {
   return characterCount(line) > length ? firstCharacters(line, length) + "..." : line;
 }
 
 }  // namespace
-
-void Chat::declareCalls(RemoteCalls& calls) {
-  calls.add("ApplyGlobalChatText", &Chat::ApplyGlobalChatText, From::Anyone);
-}
 
 void Chat::onFirstFrame() {
   colour = colourName(staticV().colour);
@@ -122,18 +107,6 @@ void Chat::countForAdverts() {
 
 void Chat::send(To audience, const std::string& text, int sender) {
   identity().call("ApplyGlobalChatText", audience, text, sender, colour);
-}
-
-void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info) {
-  const bool isCommand = str.starts_with('/') && (sender == kModeratorLine || sender == kNoticeLine);
-  if (!isCommand) {
-    const std::string knownColour = indexIn(kColourNames, lineColour) ? lineColour : "";
-    return ApplyGlobalChatText2({toText(info.player), tamed(str), sender, knownColour});
-  }
-  const std::string& bossIP = staticV().bossIP;
-  if (bossIP.empty() || info.address != bossIP || !PauseMenu->playerScript) return;
-  checkForCommands(str);
-  scrollPosition.y = kScrolledToEnd;
 }
 
 void Chat::ApplyGlobalChatText2(ChatEntry entry) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,14 @@ class SaveAndLoad;
 class ScreenPicture;
 struct Skin;
 
-// The sender codes of chat lines. A peer can send any other number, which counts as a player's line.
+// The sender codes of chat lines. A line with any other code is dropped.
 enum ChatSender : int { kPlayerLine, kModeratorLine, kNoticeLine, kReplyToModerator };
+
+// The lines of the player commands that name their player.
+std::string timeLine(const std::string& name, const std::string& time);
+std::string helpLine(const std::string& name);
+// Whether the line is one that obeying a moderator's command makes the named player announce about itself.
+bool isAnnouncement(const std::string& line, const std::string& name);
 
 // One line of the history.
 struct ChatEntry {
@@ -56,7 +64,10 @@ class Chat : public GameScript {
 
   void declareCalls(RemoteCalls& calls) override;
   void onFirstFrame() override;
-  void onFrame() override { showNews(); }
+  void onFrame() override {
+    showNews();
+    takeHeld();
+  }
 
   void openChatWindow();
   void CloseChatWindow();
@@ -75,6 +86,15 @@ class Chat : public GameScript {
 
  private:
   void ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info);
+  void takeHeld();
+  bool speaksForTheGame(int sender, const Sender& info) const;
+  bool fromModerator(const Sender& info) const;
+  // The line as this peer shows it, or nothing when it is no line that the game would send from that sender.
+  std::optional<std::string> received(const std::string& line, int sender, const Sender& info) const;
+  // The name on that player's creature, once its look has arrived.
+  std::optional<std::string> nameOf(PlayerId player) const;
+  std::string censored(std::string_view typed) const;
+  std::string screened(const std::string& composed) const;
   void showNews();
   void sendChat();
   void countForAdverts();
@@ -96,6 +116,15 @@ class Chat : public GameScript {
   Vec2 scrollPosition;
   // Lines sent since the last rewarded video.
   int chatAmount = 0;
+  struct HeldLine {
+    std::string text;
+    int sender;
+    std::string colour;
+    Sender info;
+    // On the engine's clock.
+    double since;
+  };
+  std::deque<HeldLine> held;
   // Waits here until there is a creature to show it to.
   std::string pendingNews;
 };

@@ -62,6 +62,28 @@ const Command* firstMatch(const Command (&commands)[Count], std::string_view lin
 
 }  // namespace
 
+std::string timeLine(const std::string& name, const std::string& time) {
+  return dashed("The date & time for " + name + " is: " + time);
+}
+
+std::string helpLine(const std::string& name) {
+  return "Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles = " + dashed(name + " smiles") + ")";
+}
+
+bool isAnnouncement(const std::string& line, const std::string& name) {
+  // The notices of the commands below, each followed by the name.
+  constexpr std::string_view kOrders[] = {"Temporary muted ",           "Un muted ",         "Permanently muted ",
+                                          "Removed permanent mute on ", "Temporary banned ", "Permanently banned "};
+  if (std::ranges::any_of(kOrders, [&](std::string_view order) { return line == dashed(std::string(order) + name); })) {
+    return true;
+  }
+  const std::string rank = " - " + name + " is rank ";
+  if (line.starts_with(rank) && line.ends_with(" - ") && line.size() > rank.size() + 3) {
+    return parseInt(std::string_view(line).substr(rank.size(), line.size() - rank.size() - 3)).has_value();
+  }
+  return line.starts_with(" - Changed " + name + "'s name to ") && line.ends_with(" - ");
+}
+
 bool Chat::runPlayerCommand() {
   const std::string& name = staticV().name;
   const std::string rank = toText(staticV().rank);
@@ -78,13 +100,8 @@ bool Chat::runPlayerCommand() {
        [&] {
          return Lines{dashed("You are rank " + rank), dashed(name + " is rank " + rank)};
        }},
-      {"time", "Use the time chat command.",
-       [&] { return Lines{dashed("The date & time for " + name + " is: " + engine().devices().localTime())}; }},
-      {"help", "Use the help chat command.",
-       [&] {
-         return Lines{"Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles = " +
-                      dashed(name + " smiles") + ")"};
-       }},
+      {"time", "Use the time chat command.", [&] { return Lines{timeLine(name, engine().devices().localTime())}; }},
+      {"help", "Use the help chat command.", [&] { return Lines{helpLine(name)}; }},
       {"fps", "Use the fps chat command.",
        [&] {
          fps->setActive(!fps->activeSelf());

@@ -25,6 +25,13 @@ std::string labelText(const StaticV& staticV) {
   return staticV.name + " - rank: " + toText(staticV.rank);
 }
 
+std::optional<std::string> nameInLabel(std::string_view label) {
+  constexpr std::string_view kRank = " - rank: ";
+  const size_t rank = label.rfind(kRank);
+  if (rank == std::string_view::npos || !parseInt(label.substr(rank + kRank.size()))) return std::nullopt;
+  return std::string(label.substr(0, rank));
+}
+
 std::string appearanceString(int owner, const Appearance& appearance) {
   std::string text = toText(owner);
   for (const int field :

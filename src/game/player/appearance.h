@@ -41,6 +41,8 @@ struct Appearance {
 Appearance chosenAppearance(const StaticV& staticV);
 // The player's name and rank, as the label shows them.
 std::string labelText(const StaticV& staticV);
+// The name in such a label, or nothing when it is no label of that form, as a creature's is before its look arrives.
+std::optional<std::string> nameInLabel(std::string_view label);
 
 // As it travels: the owner's player id and the five numbers, joined by commas.
 std::string appearanceString(int owner, const Appearance& appearance);

@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "game/common/match_settings.h"
+#include "game/ingame/censor.h"
+#include "game/ingame/chat.h"
+#include "game/ingame/pause_menu.h"
+#include "game/player/network_customisation.h"
+
+namespace zul {
+namespace {
+
+// In characters; more than any line that the game itself sends.
+constexpr int kLongestLine = 160;
+// Lines that wait for their authors' names; in seconds, and at most.
+constexpr double kLongestHold = 5;
+constexpr size_t kMostHeld = 25;
+// The history view clamps it to its newest line.
+constexpr float kScrolledToEnd = 100000;
+
+// An honest line has one line break at most. A flood of text or of breaks would push every other line out of sight.
+std::string tamed(std::string_view line) {
+  std::string text = firstCharacters(line, kLongestLine);
+  const auto firstBreak = std::ranges::find(text, '\n');
+  if (firstBreak != text.end()) std::replace(firstBreak + 1, text.end(), '\n', ' ');
+  return text;
+}
+
+// A sender code that the game knows, in one of the chat's colours.
+bool isGamesLine(const Sender& /*sender*/, const CallArguments& arguments) {
+  const int sender = std::get<int>(arguments[1]);
+  return sender >= kPlayerLine && sender <= kReplyToModerator &&
+         indexIn(kColourNames, std::get<std::string>(arguments[2]));
+}
+
+// What lies between the two ends of the text, if it has them.
+std::optional<std::string> between(std::string_view text, std::string_view front, std::string_view back) {
+  if (text.size() < front.size() + back.size() || !text.starts_with(front) || !text.ends_with(back)) {
+    return std::nullopt;
+  }
+  return std::string(text.substr(front.size(), text.size() - front.size() - back.size()));
+}
+
+}  // namespace
+
+void Chat::declareCalls(RemoteCalls& calls) {
+  calls.add("ApplyGlobalChatText", &Chat::ApplyGlobalChatText, From::Anyone).onlyIf(isGamesLine);
+}
+
+void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info) {
+  const bool isCommand = str.starts_with('/') && (sender == kModeratorLine || sender == kNoticeLine);
+  if (!isCommand) {
+    if (held.size() < kMostHeld) held.push_back({tamed(str), sender, lineColour, info, engine().clock().now});
+    return takeHeld();
+  }
+  if (!fromModerator(info) || !PauseMenu->playerScript) return;
+  checkForCommands(str);
+  scrollPosition.y = kScrolledToEnd;
+}
+
+// A newcomer learns the others' names a moment after it has come in, and their lines wait for that in their order.
+void Chat::takeHeld() {
+  while (!held.empty()) {
+    const HeldLine& line = held.front();
+    const bool known = speaksForTheGame(line.sender, line.info) || nameOf(line.info.player);
+    if (!known && engine().clock().now - line.since < kLongestHold) return;
+    std::optional<std::string> shown = known ? received(line.text, line.sender, line.info) : std::nullopt;
+    if (shown) ApplyGlobalChatText2({toText(line.info.player), std::move(*shown), line.sender, line.colour});
+    held.pop_front();
+  }
+}
+
+// The moderator, and the host that kicks the idle.
+bool Chat::speaksForTheGame(int sender, const Sender& info) const {
+  return fromModerator(info) || (info.player == kHost && sender == kNoticeLine);
+}
+
+bool Chat::fromModerator(const Sender& info) const {
+  const std::string& bossIP = staticV().bossIP;
+  return !bossIP.empty() && info.address == bossIP;
+}
+
+// A player speaks only for itself: its name comes from its creature's label, and only what it typed goes through the
+// censor once more.
+std::optional<std::string> Chat::received(const std::string& line, int sender, const Sender& info) const {
+  if (speaksForTheGame(sender, info)) return screened(line);
+  const std::optional<std::string> name = nameOf(info.player);
+  if (!name) return std::nullopt;
+  if (sender == kNoticeLine) return isAnnouncement(line, *name) ? std::optional(screened(line)) : std::nullopt;
+  if (sender == kReplyToModerator) {
+    return line.ends_with(" - " + toText(info.player)) ? std::optional(screened(line)) : std::nullopt;
+  }
+  if (line.starts_with(*name + ": ")) return *name + ": " + censored(line.substr(name->size() + 2));
+  if (std::optional<std::string> said = between(line, " - " + *name + " ", " - ")) {
+    return " - " + *name + " " + censored(*said) + " - ";
+  }
+  const std::string timeFront = timeLine(*name, "");
+  if (std::optional<std::string> time = between(line, timeFront.substr(0, timeFront.size() - 3), " - ")) {
+    return timeLine(*name, censored(*time));
+  }
+  if (line == helpLine(*name)) return line;
+  return std::nullopt;
+}
+
+std::optional<std::string> Chat::nameOf(PlayerId player) const {
+  for (const char* tag : {kPlayerTag, kUntagged}) {
+    for (const Ref<SceneObject>& creature : scene().findAllTagged(tag)) {
+      const auto* look = creature->get<NetworkCustomisation>();
+      const auto* identity = creature->get<Identity>();
+      if (look && identity && identity->owner() == player) return nameInLabel(look->text3d);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Chat::censored(std::string_view typed) const {
+  return censor->checkWords(typed, Censor::Status::ChatLine);
+}
+
+// The game wrote these words and keeps its capitals; a hit replaces the whole line, as the sender's censor would.
+std::string Chat::screened(const std::string& composed) const {
+  std::string verdict = censored(composed);
+  const bool hit = verdict == Censor::censorWord1 || verdict == Censor::censorWord2;
+  return hit ? verdict : composed;
+}
+
+}  // namespace zul
