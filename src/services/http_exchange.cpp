@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -143,7 +144,8 @@ struct HttpExchange::Head {
   }
 };
 
-HttpExchange::HttpExchange(int socket, SSL_CTX* tls, double now) : socket_(socket), deadline_(now + kRequestTime) {
+HttpExchange::HttpExchange(int socket, Ip from, SSL_CTX* tls, double now)
+    : socket_(socket), from_(from), deadline_(now + kRequestTime) {
   if (!tls) return;
   tls_.reset(SSL_new(tls));
   if (tls_ && SSL_set_fd(tls_.get(), socket_) == 1) {
@@ -190,6 +192,11 @@ void HttpExchange::step(WebService& service, double now) {
   }
 }
 
+WebCaller HttpExchange::caller() const {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return {from_, std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count()};
+}
+
 void HttpExchange::hear(WebService& service, double now) {
   // TLS can hold more than the socket shows, so this reads until there is nothing more.
   char bytes[kReadSize];
@@ -210,7 +217,7 @@ void HttpExchange::hear(WebService& service, double now) {
     answerHead(service, now);
   }
   if (phase_ == Phase::Body && heard_.size() >= bodyStart_ + bodySize_) {
-    reply(service.handle(method_, path_, std::string_view(heard_).substr(bodyStart_, bodySize_)), true, now);
+    reply(service.handle(method_, path_, std::string_view(heard_).substr(bodyStart_, bodySize_), caller()), true, now);
   }
 }
 
@@ -221,10 +228,11 @@ void HttpExchange::answerHead(WebService& service, double now) {
   path_ = head.path;
   const bool withBody = method_ != "HEAD";
   // Only a post has its body read at all.
-  if (method_ != "POST") return reply(service.handle(method_, path_, ""), withBody, now);
+  if (method_ != "POST") return reply(service.handle(method_, path_, "", caller()), withBody, now);
   if (head.chunked) return reply({411, "a post needs its length"}, true, now);
   bodySize_ = head.length.value_or(0);
-  if (bodySize_ > WebService::kLargestBody) return reply(service.handle(method_, path_, kTooLongBody), true, now);
+  if (bodySize_ > WebService::kLargestBody)
+    return reply(service.handle(method_, path_, kTooLongBody, caller()), true, now);
   phase_ = Phase::Body;
   if (head.continues && !head.oldVersion && heard_.size() < bodyStart_ + bodySize_) {
     out_ = "HTTP/1.1 100 Continue\r\n\r\n";

@@ -24,8 +24,8 @@ class HttpExchange {
   static constexpr double kLingerTime = 2;
   static constexpr size_t kLongestHearing = size_t{32} << 20;
 
-  // Takes over the socket. `tls` is null for plain HTTP.
-  HttpExchange(int socket, SSL_CTX* tls, double now);
+  // Takes over the socket, which is connected to `from`. `tls` is null for plain HTTP.
+  HttpExchange(int socket, Ip from, SSL_CTX* tls, double now);
   HttpExchange(const HttpExchange&) = delete;
   HttpExchange& operator=(const HttpExchange&) = delete;
   ~HttpExchange();
@@ -43,6 +43,7 @@ class HttpExchange {
   enum class Phase { Head, Body, Reply, Linger, Ended };
   struct Head;
 
+  WebCaller caller() const;
   void hear(WebService& service, double now);
   void answerHead(WebService& service, double now);
   void reply(const WebReply& reply, bool withBody, double now);
@@ -55,6 +56,7 @@ class HttpExchange {
   ssize_t write(const char* bytes, size_t size);
 
   int socket_;
+  Ip from_;
   std::unique_ptr<SSL, void (*)(SSL*)> tls_{nullptr, SSL_free};
   Phase phase_ = Phase::Head;
   double deadline_;

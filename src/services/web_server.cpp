@@ -121,7 +121,7 @@ void WebServer::acceptAll(double now) {
     }
     if (std::ssize(connections_) >= mostConnections_) evictFromTheGreediest();
     ++connectionsOf_[ip];
-    connections_.push_back({ip, now, std::make_unique<HttpExchange>(socket, tls_.get(), now)});
+    connections_.push_back({ip, now, std::make_unique<HttpExchange>(socket, ip, tls_.get(), now)});
     // The request may be there already, and then it is answered at once.
     connections_.back().exchange->step(service_, now);
     if (connections_.back().exchange->ended()) forget(connections_.size() - 1);

@@ -13,6 +13,9 @@ constexpr int kHighestRank = 999;
 constexpr int kLongestScoreList = 100;
 constexpr int kLongestName = 32;
 constexpr int kLongestDeviceText = 128;
+constexpr std::int64_t kHour = 3600;
+// Addresses whose allowance is remembered; past that, addresses that have added nothing lately are forgotten.
+constexpr size_t kMostAllowances = 100'000;
 
 // A request that is turned down. The game takes "done" or "updated" anywhere in a reply for success, so a reason
 // never repeats anything that the request said.
@@ -87,7 +90,8 @@ const std::string& device(const FormFields& fields) {
 
 }  // namespace
 
-WebReply WebService::handle(std::string_view method, std::string_view path, std::string_view body) {
+WebReply WebService::handle(std::string_view method, std::string_view path, std::string_view body, WebCaller caller) {
+  caller_ = caller;
   struct Endpoint {
     std::string_view path;
     std::string_view method;
@@ -121,9 +125,25 @@ WebReply WebService::check(const FormFields& fields) {
                   told.privilegedAddress + "|" + told.connectionTester + "|" + told.backupMasterServer};
 }
 
+void WebService::takeNewDevice() {
+  if (allowances_.size() >= kMostAllowances) {
+    std::erase_if(allowances_, [&](const auto& entry) { return caller_.now - entry.second.since >= kHour; });
+  }
+  const auto known = allowances_.find(caller_.ip);
+  if (known == allowances_.end() && allowances_.size() >= kMostAllowances) throw Refusal{429, "too busy"};
+  Allowance& allowance = allowances_[caller_.ip];
+  if (caller_.now - allowance.since >= kHour) allowance = {.since = caller_.now};
+  if (allowance.used == kNewDevicesPerHour) throw Refusal{429, "too many new devices from one address"};
+  ++allowance.used;
+}
+
 WebReply WebService::reportCheat(const FormFields& fields) {
   line(fields, "game", 1, kLongestName);
-  records_.addCheater(device(fields));
+  const std::string& reporter = device(fields);
+  if (!records_.isCheater(reporter)) {
+    takeNewDevice();
+    records_.addCheater(reporter);
+  }
   return {.body = "done"};
 }
 
@@ -133,8 +153,10 @@ WebReply WebService::scores(const FormFields& fields) {
 
 WebReply WebService::postScore(const FormFields& fields) {
   const Score score{line(fields, "name", 1, kLongestName), number(fields, "rank", kHighestRank)};
+  const std::string& poster = device(fields);
+  if (!records_.hasScore(poster)) takeNewDevice();
+  if (!records_.setScore(poster, score, caller_.now)) throw Refusal{429, "the high scores are full"};
   // A returning player's load-time post takes only "done" for success, so a changed score says it too.
-  records_.setScore(device(fields), score);
   return {.body = "done"};
 }
 

@@ -3,10 +3,12 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include "engine/core/text.h"
 #include "engine/master/messages.h"
 #include "engine/render/texture.h"
 #include "engine/store/store.h"
 #include "online/real_world.h"
+#include "services/web_service.h"
 #include "support/build_folder.h"
 #include "support/hostile_clients.h"
 #include "support/udp_relay.h"
@@ -132,6 +134,18 @@ TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) 
   EXPECT_THAT(replyTo({.url = picture, .largestReply = 100}).error, HasSubstr("too large"));
   EXPECT_THAT(replyTo({"http://" + services.address + ":23481/"}, 0.2).error, HasSubstr("Timeout"));
   EXPECT_TRUE(replyTo({"file://" ZUL_BUILD_FOLDER "/empty.cpp"}).failed());
+}
+
+// The service tells its callers apart by the addresses that their connections come from.
+TEST_F(RealServicesTest, NewDevicesAreCountedByTheAddressThatTheyComeFrom) {
+  for (int i = 0; i < WebService::kNewDevicesPerHour; ++i) {
+    ASSERT_EQ(replyTo({scoreUrl, {{"name", "Ann"}, {"rank", "7"}, {"uniqueID", toText(i)}, {"deviceModel", ""}}}).body,
+              "done");
+  }
+  EXPECT_EQ(replyTo(scorePost("Ann")).error, "status 429");
+  const std::string reply = postFrom(0x7f670001, *parseIp(services.address), 23480, "/highScores/scoresZUL.php",
+                                     "name=Bob&rank=7&uniqueID=bob&deviceModel=");
+  EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\ndone")) << reply;
 }
 
 // Whatever strangers hold open or send, the game's check is answered as at any other time.
