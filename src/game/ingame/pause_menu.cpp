@@ -1,7 +1,10 @@
 #include "game/ingame/pause_menu.h"
 
+#include <limits>
+
 #include "engine/net/network.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/ingame/arrival.h"
 #include "game/ingame/smooth_follow_vor.h"
 #include "game/lobby/network_level_load.h"
 #include "game/player/network_players.h"
@@ -72,10 +75,20 @@ void pauseMenu::showMap() {
   if (staticV().MapType == "FishBowl") shown.fishBowl->setActive(true);
 }
 
+// A point beside a den or a hunting predator can end a life within seconds of arriving, so such a point is drawn
+// again. Where the map holds no clear point, the clearest of the draws is taken.
 Pose pauseMenu::spawnPose() const {
-  const int x = random().integer(-areaToSpawn, areaToSpawn);
-  const int z = random().integer(-areaToSpawn, areaToSpawn);
-  return {Vec3(x, 2, z), turnAbout(kUp, static_cast<float>(random().integer(0, 360)))};
+  constexpr int kDraws = 16;
+  Vec3 best;
+  float bestClearance = -std::numeric_limits<float>::max();
+  for (int draw = 0; draw < kDraws && bestClearance < 0; ++draw) {
+    const int x = random().integer(-areaToSpawn, areaToSpawn);
+    const int z = random().integer(-areaToSpawn, areaToSpawn);
+    const Vec3 point(x, 2, z);
+    const float clearance = enemyParent ? clearanceAt(point, *enemyParent, staticV().highTide()) : 0;
+    if (clearance > bestClearance) std::tie(best, bestClearance) = std::pair(point, clearance);
+  }
+  return {best, turnAbout(kUp, static_cast<float>(random().integer(0, 360)))};
 }
 
 void pauseMenu::setupPlayers() {
