@@ -21,6 +21,8 @@ add_executable(zul_bake_sounds)
 zul_add_sources(zul_bake_sounds tools/bake_sounds)
 zul_add_sources(zul_bake_sounds src/content/sounds/synth)
 target_compile_options(zul_bake_sounds PRIVATE -O2 -fno-sanitize=all)
+# A tool of the build, not a layer: it compiles a piece of the content on its own.
+target_include_directories(zul_bake_sounds PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sounds.stamp
   COMMAND zul_bake_sounds ${ZUL_ASSET_FOLDER}/sounds
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sounds.stamp
