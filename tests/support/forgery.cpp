@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "game/common/names.h"
 #include "game/lobby/network_level_load.h"
+#include "support/harness_error.h"
 
 namespace zul {
 namespace {
@@ -15,7 +16,7 @@ constexpr LinkId kMostLinks = 512;
 }  // namespace
 
 void forgeCall(TestGame& forger, const Identity& on, std::string name, CallArguments arguments) {
-  if (!forger.engine.network().isClient()) fail("only a client can forge a call");
+  if (!forger.engine.network().isClient()) harnessFail("only a client can forge a call");
   const auto* loader = forger.scene().find<NetworkLevelLoad>(kLevelLoaderName);
   const CallMessage call{loader->lastLevelPrefix, on.id(), std::move(name), std::move(arguments)};
   const Bytes packet = WireWriter().block(encode(call)).bytes;

@@ -1,6 +1,7 @@
 #include "support/tutorial.h"
 
 #include "game/tutorial/tutorial_trigger_object.h"
+#include "support/harness_error.h"
 #include "support/match.h"
 
 namespace zul {
@@ -62,7 +63,7 @@ bool doTask(TestGame& game) {
 
 TutorialPlayers& pupilOf(TestGame& game) {
   auto* pupil = game.scene().find<TutorialPlayers>(kLocalPlayerName);
-  if (!pupil) fail("the game is not in the tutorial");
+  if (!pupil) harnessFail("the game is not in the tutorial");
   return *pupil;
 }
 

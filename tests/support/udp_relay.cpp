@@ -6,7 +6,7 @@
 #include <array>
 #include <chrono>
 
-#include "engine/core/fail.h"
+#include "support/harness_error.h"
 
 namespace zul {
 namespace {
@@ -27,7 +27,7 @@ UdpRelay::UdpRelay(std::uint16_t hostPort)
     : socket_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)), hostPort_(hostPort) {
   sockaddr_in own = loopback(0);
   socklen_t size = sizeof own;
-  if (bind(socket_, reinterpret_cast<sockaddr*>(&own), size) != 0) fail("the relay got no port");
+  if (bind(socket_, reinterpret_cast<sockaddr*>(&own), size) != 0) harnessFail("the relay got no port");
   getsockname(socket_, reinterpret_cast<sockaddr*>(&own), &size);
   port = ntohs(own.sin_port);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/harness_error.h"
 #include "support/match.h"
 #include "support/tutorial.h"
 
@@ -18,12 +19,12 @@ struct Tutorial : testing::Test {
 
   void playUntil(int task) {
     while (pupil().taskNo < task) {
-      if (!playStep(game)) fail("a step could not be played");
+      if (!playStep(game)) harnessFail("a step could not be played");
     }
   }
   SceneObject& named(std::string_view name) {
     SceneObject* object = game.scene().find(name);
-    if (!object) fail("an object is missing");
+    if (!object) harnessFail("an object is missing");
     return *object;
   }
   void placeAt(Vec3 position, float heading = 0) {
