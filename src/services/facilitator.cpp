@@ -1,10 +1,18 @@
 #include "services/facilitator.h"
 
+#include <utility>
+
 namespace zul {
 
 bool Facilitator::onMessage(Visitor& visitor, const ServiceMessage& message) {
   if (const auto* presence = std::get_if<Presence>(&message); presence && !visitor.stays) {
-    hosts_[{visitor.address.ip, presence->key}] = &visitor;
+    const auto [holder, added] = hosts_.try_emplace({visitor.address.ip, presence->key}, &visitor);
+    if (!added) {
+      // Every listing shows the key, so another machine behind the same router could claim it. The first holder
+      // keeps it while it lives; only its own socket, back on a new link, takes over from it.
+      if (holder->second->address != visitor.address) return false;
+      showOut(*std::exchange(holder->second, &visitor));
+    }
     visitor.stays = true;
     return true;
   }

@@ -1,5 +1,6 @@
 #include "services/master_server.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zul {
@@ -8,9 +9,21 @@ namespace {
 // So many of the longest records still fit a packet.
 constexpr size_t kHostsPerPart = 14;
 
-// A host's address on its own network is only for those who share its router.
+// The ranges that home and office networks use, and nothing on the internet does.
+bool isPrivate(Ip ip) {
+  struct Range {
+    Ip first;
+    int bits;
+  };
+  static constexpr Range kPrivateRanges[] = {{0x0a000000, 8}, {0xac100000, 12}, {0xc0a80000, 16}};
+  return std::ranges::any_of(kPrivateRanges,
+                             [ip](Range range) { return ip >> (32 - range.bits) == range.first >> (32 - range.bits); });
+}
+
+// A host's address on its own network is only for those who share its router. It is the host's own claim, so it is
+// passed on only where it can lead nowhere but into that network.
 HostRecord recordFor(Ip asker, Ip hostIp, HostRecord host) {
-  const bool sameRouter = asker == hostIp;
+  const bool sameRouter = asker == hostIp && (isPrivate(host.address.ip) || isLoopback(hostIp));
   if (sameRouter) host.route = Route::SameNetwork;
   if (!sameRouter || isLoopback(hostIp)) host.address.ip = hostIp;
   return host;

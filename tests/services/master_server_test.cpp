@@ -14,7 +14,10 @@ using testing::IsEmpty;
 class Stranger {
  public:
   Stranger(OnlineWorld& world, Sockets& machine, std::uint16_t servicePort = kMasterPort)
-      : world_(world), socket_(machine.open(0, 1)), link_(socket_->connect({world.main.ip, servicePort})) {
+      : world_(world),
+        socket_(machine.open(0, 1)),
+        link_(socket_->connect({world.main.ip, servicePort})),
+        address({machine.localIp(), socket_->port()}) {
     listen();
   }
 
@@ -24,10 +27,12 @@ class Stranger {
     listen();
   }
 
-  std::vector<ServiceMessage> heard;
-  bool closed = false;
+  // Closes its link, and gives the services time to see it go.
+  void leave() {
+    socket_->close(link_);
+    world_.run(1);
+  }
 
- private:
   void listen() {
     for (int frame = 0; frame < 5; ++frame) {
       world_.step();
@@ -38,9 +43,17 @@ class Stranger {
     }
   }
 
+  std::vector<ServiceMessage> heard;
+  bool closed = false;
+
+ private:
   OnlineWorld& world_;
   std::unique_ptr<Transport> socket_;
   LinkId link_;
+
+ public:
+  // Where the services see it; after the socket, from which it is made.
+  const Address address;
 };
 
 Bytes registration(Address claimed, const std::string& gameType = "zul") {
@@ -126,6 +139,51 @@ TEST_F(MasterServerTest, AnAddressListsOnlyAFewGamesAndOnlyAsItself) {
   const HostRecord fromNextDoor = listFor(addPlayer({.sockets = machine})).at(0);
   EXPECT_EQ(fromNextDoor.route, Route::SameNetwork);
   EXPECT_EQ(fromNextDoor.address, claimed);
+}
+
+TEST_F(MasterServerTest, ANeighbourIsToldOnlyALocalAddressInThePrivateRanges) {
+  const struct {
+    Ip claimed;
+    bool passedOn;
+  } claims[] = {
+      {0x0a000001, true},  {0xac1f0001, true},  {0xc0a80005, true},  {0xac200001, false},
+      {0x08080808, false}, {0x7f000001, false}, {0x00000000, false}, {0xe0000001, false},
+  };
+  Ip ip = 0x64000001;
+  for (const auto& [claimed, passedOn] : claims) {
+    SCOPED_TRACE(ipText(claimed));
+    const std::shared_ptr<Sockets> router = world.network.addMachine(++ip);
+    Stranger host(world, *router);
+    host.prove();
+    host.say(registration({claimed, 25005}));
+    const HostRecord told = listFor(addPlayer({.sockets = router})).at(0);
+    EXPECT_EQ(told.address, (Address{passedOn ? claimed : ip, 25005}));
+    EXPECT_EQ(told.route == Route::SameNetwork, passedOn);
+    host.leave();
+  }
+}
+
+// Every listing shows a host's key, and so anyone behind its router could claim it.
+TEST_F(MasterServerTest, TheFirstHostOfAKeyKeepsItsIntroductions) {
+  Stranger host(world, *machine, kFacilitatorPort);
+  host.prove();
+  host.say(encode(Presence{7}));
+  Stranger impostor(world, *machine, kFacilitatorPort);
+  impostor.prove();
+  impostor.say(encode(Presence{7}));
+  EXPECT_TRUE(impostor.closed);
+
+  for (Ip ip = 0x64000001; ip < 0x64000003; ++ip) {
+    const std::shared_ptr<Sockets> elsewhere = world.network.addMachine(ip);
+    Stranger joiner(world, *elsewhere, kFacilitatorPort);
+    joiner.prove();
+    joiner.say(encode(IntroductionRequest{machine->localIp(), 7}));
+    ASSERT_EQ(joiner.heard.size(), 2U);
+    EXPECT_EQ(std::get<Introduction>(joiner.heard[1]).other, host.address);
+    host.listen();
+    EXPECT_EQ(std::get<Introduction>(host.heard.back()).other, joiner.address);
+    impostor.leave();
+  }
 }
 
 TEST_F(MasterServerTest, NothingIsToldWithoutTheHandshakeAndGarbageEndsTheLink) {
