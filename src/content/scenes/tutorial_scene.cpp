@@ -24,7 +24,7 @@
 namespace zul {
 namespace {
 
-constexpr const char* kPage = TutorialTriggerObject::kPageName;
+constexpr const char* kPage = TutorialTriggerObject::kPageName.data();
 constexpr const char* kSword = "Tutorial Sword";
 constexpr const char* kCoin = "Tutorial Coin";
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
+#include "game/world/items.h"
 
 namespace zul {
 
@@ -21,6 +22,7 @@ struct Inventory {
 
   bool full() const { return item[0] && item[1]; }
   int count(std::string_view name) const { return (itemName(1) == name) + (itemName(2) == name); }
+  int countWith(Trait trait) const { return itemIs(itemName(1), trait) + itemIs(itemName(2), trait); }
   // The hand is free, and the object is not the one in the other slot.
   bool hasHandFor(const SceneObject& object) const { return !inHand() && stowed().get() != &object; }
 };

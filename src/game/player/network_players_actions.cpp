@@ -97,7 +97,7 @@ void NetworkPlayers::drop() {
   staticV().energyAmount -= actionCost;
   clearPickupOffer();
   sounds.drop();
-  if (inventory.inHand()->name == "Mine") notice("actives in 3 seconds.. RUN !");
+  if (itemIs(inventory.inHand()->name, kArmsWhenDropped)) notice("actives in 3 seconds.. RUN !");
   letGo(inventory.inHand());
   start(actionWait());
 }
@@ -129,19 +129,19 @@ void NetworkPlayers::pickUp() {
   start(setLocal(item));
   canPickup = false;
   staticV().energyAmount -= actionCost;
-  PauseMenu->questCompleted(inventory.count("BoomBox") == 2 ? "Surround sound BoomBoxes." : item.name + "  ");
+  PauseMenu->questCompleted(inventory.count(itemRow(ItemId::BoomBox).name) == 2 ? "Surround sound BoomBoxes." : item.name + "  ");
   sounds.pickUp();
   start(actionWait());
 }
 
 void NetworkPlayers::collectSpecial(const TriggerObject& item) {
   StaticV& state = staticV();
-  if (item.object().name == "Compass") {
+  if (itemIs(item.object().name, kGivesCompass)) {
     state.hasCompass = state.rank;
     compass->setEnabled(true);
     notice("Compass Collected");
     save->save(SaveGroup::Progress);
-  } else if (item.object().name == "Craft Page" && !item.pageRead) {
+  } else if (itemIs(item.object().name, kUnlocksPage) && !item.pageRead) {
     if (state.pagesFound >= StaticV::pagesMax) return notice("Max pages found for this version!");
     state.pagesFound += 1;
     notice("Captains Log page unlocked");

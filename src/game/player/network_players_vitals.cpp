@@ -93,7 +93,7 @@ void NetworkPlayers::ApplyPDamage(float damage) {
 void NetworkPlayers::loseHealth(float damage) {
   StaticV& state = staticV();
   const bool shelled = state.perk == kCrab;
-  const bool shielded = inventory.count("Shield Round") + inventory.count("Shield Heater") > 0;
+  const bool shielded = inventory.countWith(kShield) > 0;
   const bool losesExperience = !shelled && !shielded && state.expCurrent > 0;
   const float loss = (shelled ? damage - 2 : damage) * (shielded ? 0.5f : 1);
   state.healthAmount -= loss;

@@ -78,7 +78,7 @@ void TutorialPlayers::drawActions(Gui& gui) {
 void TutorialPlayers::craft() {
   sounds.craft();
   // Before the craft, which destroys the object.
-  if (tempOBJ->name == "Metal") accomplished(kCrafting);
+  if (tempOBJ->name == itemRow(ItemId::Metal).name) accomplished(kCrafting);
   tempScript->combineServer();
   clearOffer();
   energyAmount -= actionCost;
@@ -96,7 +96,7 @@ void TutorialPlayers::pickUp() {
   energyAmount -= actionCost;
   sounds.pickUp();
   if (!isMineToTake()) return;
-  if (tempOBJ->name == TutorialTriggerObject::kPageName && !tempScript->pageRead) {
+  if (itemIs(tempOBJ->name, kUnlocksPage) && !tempScript->pageRead) {
     if (staticV().pagesFound < StaticV::pagesMax) staticV().pagesFound += 1;
     accomplished(kPages);
   }

@@ -30,7 +30,7 @@ void TutorialTriggerObject::pickUp() {
   if (actionStatus != kFree || !tempOBJ) return;
   object().setParent(tempOBJ.get());
   setCarried(true);
-  if (object().name == kPageName && tempOBJ->name == kLocalPlayerName) pageRead = true;
+  if (itemIs(object().name, kUnlocksPage) && tempOBJ->name == kLocalPlayerName) pageRead = true;
   tempOBJ = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/world/item_state.h"
+#include "game/world/items.h"
 
 namespace zul {
 
@@ -10,8 +13,8 @@ class TutorialTriggerObject : public GameScript, public ItemState {
  public:
   enum Action : int { kEat = 1, kPickUp, kDrop };
 
-  static constexpr const char* kPageName = "Tutorial Page";
-  static constexpr const char* kSwordName = "Atlantis Sword";
+  static constexpr std::string_view kPageName = itemRow(ItemId::TutorialPage).name;
+  static constexpr std::string_view kSwordName = itemRow(ItemId::AtlantisSword).name;
 
   const Template* combinedOBJ1 = nullptr;
 

@@ -105,7 +105,7 @@ void TriggerObject::check() {
 }
 
 void TriggerObject::chanceCraftPage() {
-  if (object().name == "Craft Page" && random().integer(0, 5) == 0) pageRead = false;
+  if (itemIs(object().name, kUnlocksPage) && random().integer(0, 5) == 0) pageRead = false;
 }
 
 // Frees an object that counts as carried although it lies still among the free ones.

@@ -5,6 +5,7 @@
 #include "engine/net/identity.h"
 #include "engine/scene/animation.h"
 #include "game/world/item_state.h"
+#include "game/world/items.h"
 
 namespace zul {
 

@@ -108,8 +108,8 @@ void TriggerObject::attach(const Handover& handover) {
   // Distance may have culled the object on this peer, and nothing looks at that again while it is carried.
   ItemState::HideStatus(handover.hideStatus.value_or(hidden ? 1 : 0));
 
-  if (self.name == "Craft Page" && handover.carrier->name == kLocalPlayerName) pageRead = true;
-  if (self.name == "BoomBox" && wasFree) self.get<AudioSource>()->play();
+  if (itemIs(self.name, kUnlocksPage) && handover.carrier->name == kLocalPlayerName) pageRead = true;
+  if (itemIs(self.name, kPlaysWhileCarried) && wasFree) self.get<AudioSource>()->play();
 }
 
 void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
@@ -122,7 +122,7 @@ void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
   object().setPose(pose);
   setFree();
   tempOBJ = nullptr;
-  if (object().name == "Mine" && !effectActive) identity().call("mineActivate", To::All);
+  if (itemIs(object().name, kArmsWhenDropped) && !effectActive) identity().call("mineActivate", To::All);
 }
 
 void TriggerObject::release() {
@@ -140,7 +140,7 @@ void TriggerObject::release() {
 
 void TriggerObject::setFree() {
   setCarried(false);
-  if (object().name == "BoomBox") object().get<AudioSource>()->pause();
+  if (itemIs(object().name, kPlaysWhileCarried)) object().get<AudioSource>()->pause();
 }
 
 }  // namespace zul

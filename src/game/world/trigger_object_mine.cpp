@@ -4,7 +4,7 @@
 namespace zul {
 
 TriggerObject* TriggerObject::armedMine(const SceneObject& object) {
-  TriggerObject* mine = object.name == "Mine" ? object.get<TriggerObject>() : nullptr;
+  TriggerObject* mine = itemIs(object.name, kArmsWhenDropped) ? object.get<TriggerObject>() : nullptr;
   return mine && mine->effectActive ? mine : nullptr;
 }
 
