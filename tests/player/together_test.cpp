@@ -202,7 +202,9 @@ TEST_F(Together, AnOddLookIsIgnoredOrFallsBack) {
   world.run(5);
   const NetworkPlayers& copy = *creatureOn(*players[0], *players[1]);
   const auto looksAfter = [&](std::string style) {
-    creatureOf(*players[1]).identity().call("NetworkSetup", To::Others, std::string("New"), std::string("mud"), style);
+    creatureOf(*players[1])
+        .identity()
+        .call("NetworkSetup", To::Others, std::string("New - rank: 1"), std::string("yellow"), style);
     world.run(1);
     return looksOf(copy.object());
   };
@@ -212,8 +214,8 @@ TEST_F(Together, AnOddLookIsIgnoredOrFallsBack) {
   }
 
   using testing::HasSubstr;
-  EXPECT_THAT(looksAfter("1,2,7,-1,2"),
-              AllOf(HasSubstr("clownfish3"), HasSubstr("trail6"), HasSubstr("New:yellow"), HasSubstr("accessory2(")));
+  EXPECT_THAT(looksAfter("1,2,7,-1,2"), AllOf(HasSubstr("clownfish3"), HasSubstr("trail6"),
+                                              HasSubstr("New - rank: 1:yellow"), HasSubstr("accessory2(")));
   EXPECT_THAT(looksAfter("1,2,2,2,2,30"), AllOf(HasSubstr("accessory30"), Not(HasSubstr("accessory2("))));
   EXPECT_THAT(looksAfter("1,-4,2,2,2,31"), AllOf(HasSubstr("piranha2"), Not(HasSubstr("accessory31"))));
 }

@@ -86,4 +86,9 @@ std::string Censor::checkWords(std::string_view inputField, Status status) const
   return text;
 }
 
+bool Censor::hits(std::string_view text) const {
+  const std::string verdict = checkWords(text, Status::ChatLine);
+  return verdict == censorWord1 || verdict == censorWord2;
+}
+
 }  // namespace zul

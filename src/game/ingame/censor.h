@@ -26,6 +26,8 @@ class Censor : public Script {
   std::vector<std::string> censor3;
 
   std::string checkWords(std::string_view inputField, Status status) const;
+  // Whether the text, as a chat line, would be replaced by a censor word.
+  bool hits(std::string_view text) const;
 };
 
 }  // namespace zul

@@ -91,8 +91,6 @@ class Chat : public GameScript {
   bool fromModerator(const Sender& info) const;
   // The line as this peer shows it, or nothing when it is no line that the game would send from that sender.
   std::optional<std::string> received(const std::string& line, int sender, const Sender& info) const;
-  // The name on that player's creature, once its look has arrived.
-  std::optional<std::string> nameOf(PlayerId player) const;
   std::string censored(std::string_view typed) const;
   std::string screened(const std::string& composed) const;
   void showNews();

@@ -63,7 +63,7 @@ void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::st
 void Chat::takeHeld() {
   while (!held.empty()) {
     const HeldLine& line = held.front();
-    const bool known = speaksForTheGame(line.sender, line.info) || nameOf(line.info.player);
+    const bool known = speaksForTheGame(line.sender, line.info) || playerName(scene(), line.info.player);
     if (!known && engine().clock().now - line.since < kLongestHold) return;
     std::optional<std::string> shown = known ? received(line.text, line.sender, line.info) : std::nullopt;
     if (shown) ApplyGlobalChatText2({toText(line.info.player), std::move(*shown), line.sender, line.colour});
@@ -85,7 +85,7 @@ bool Chat::fromModerator(const Sender& info) const {
 // censor once more.
 std::optional<std::string> Chat::received(const std::string& line, int sender, const Sender& info) const {
   if (speaksForTheGame(sender, info)) return screened(line);
-  const std::optional<std::string> name = nameOf(info.player);
+  const std::optional<std::string> name = playerName(scene(), info.player);
   if (!name) return std::nullopt;
   if (sender == kNoticeLine) return isAnnouncement(line, *name) ? std::optional(screened(line)) : std::nullopt;
   if (sender == kReplyToModerator) {
@@ -103,26 +103,13 @@ std::optional<std::string> Chat::received(const std::string& line, int sender, c
   return std::nullopt;
 }
 
-std::optional<std::string> Chat::nameOf(PlayerId player) const {
-  for (const char* tag : {kPlayerTag, kUntagged}) {
-    for (const Ref<SceneObject>& creature : scene().findAllTagged(tag)) {
-      const auto* look = creature->get<NetworkCustomisation>();
-      const auto* identity = creature->get<Identity>();
-      if (look && identity && identity->owner() == player) return nameInLabel(look->text3d);
-    }
-  }
-  return std::nullopt;
-}
-
 std::string Chat::censored(std::string_view typed) const {
   return censor->checkWords(typed, Censor::Status::ChatLine);
 }
 
 // The game wrote these words and keeps its capitals; a hit replaces the whole line, as the sender's censor would.
 std::string Chat::screened(const std::string& composed) const {
-  std::string verdict = censored(composed);
-  const bool hit = verdict == Censor::censorWord1 || verdict == Censor::censorWord2;
-  return hit ? verdict : composed;
+  return censor->hits(composed) ? censored(composed) : composed;
 }
 
 }  // namespace zul

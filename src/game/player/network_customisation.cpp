@@ -2,6 +2,9 @@
 
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
+#include "game/common/match_settings.h"
+#include "game/ingame/censor.h"
+#include "game/ingame/chat.h"
 #include "game/ingame/pause_menu.h"
 #include "game/player/network_players.h"
 
@@ -14,9 +17,35 @@ int orLast(int choice, int count) {
 
 }  // namespace
 
+std::optional<std::string> playerName(const Scene& scene, PlayerId player) {
+  for (const char* tag : {kPlayerTag, kUntagged}) {
+    for (const Ref<SceneObject>& creature : scene.findAllTagged(tag)) {
+      const auto* look = creature->get<NetworkCustomisation>();
+      const auto* identity = creature->get<Identity>();
+      if (look && identity && identity->owner() == player) return nameInLabel(look->text3d);
+    }
+  }
+  return std::nullopt;
+}
+
 void NetworkCustomisation::declareCalls(RemoteCalls& calls) {
-  calls.add("NetworkSetup", &NetworkCustomisation::NetworkSetup, From::Owner);
-  calls.add("remoteNameRankUpdate", &NetworkCustomisation::remoteNameRankUpdate, From::Owner);
+  calls.add("NetworkSetup", &NetworkCustomisation::NetworkSetup, From::Owner)
+      .onlyIf([this](const Sender& /*sender*/, const CallArguments& arguments) {
+        return isLabel(std::get<std::string>(arguments[0])) &&
+               indexIn(kColourNames, std::get<std::string>(arguments[1]));
+      });
+  calls.add("remoteNameRankUpdate", &NetworkCustomisation::remoteNameRankUpdate, From::Owner)
+      .onlyIf([this](const Sender& /*sender*/, const CallArguments& arguments) {
+        return isLabel(std::get<std::string>(arguments[0]));
+      });
+}
+
+// A name and a rank, as every creature's owner writes them; a name that the censor would replace is none that the
+// game lets a player take.
+bool NetworkCustomisation::isLabel(const std::string& label) const {
+  const std::optional<std::string> name = nameInLabel(label);
+  const Ref<pauseMenu> hub = networkPlayers->PauseMenu;
+  return name && !(hub && hub->chat && hub->chat->censor->hits(*name));
 }
 
 void NetworkCustomisation::onFirstFrame() {

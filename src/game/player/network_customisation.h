@@ -9,6 +9,7 @@
 namespace zul {
 
 class NetworkPlayers;
+class Scene;
 
 // Makes a player's creature look as its owner built it. Another player's creature shows nothing until its owner has
 // sent the look.
@@ -35,10 +36,14 @@ class NetworkCustomisation : public GameScript {
   void NetworkSetup(std::string textname, std::string colourremote, std::string style);
 
  private:
+  bool isLabel(const std::string& label) const;
   void showCreature();
   void dress();
   void settext3d();
   Routine dressShortly();
 };
+
+// The name on that player's creature, once its look has arrived.
+std::optional<std::string> playerName(const Scene& scene, PlayerId player);
 
 }  // namespace zul

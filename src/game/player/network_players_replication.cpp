@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "game/common/match_settings.h"
 #include "game/ingame/pause_menu.h"
 #include "game/player/litter.h"
 #include "game/player/network_customisation.h"
@@ -8,10 +9,17 @@
 namespace zul {
 
 void NetworkPlayers::declareCalls(RemoteCalls& calls) {
-  calls.add("colourSetup", &NetworkPlayers::colourSetup, From::Owner);
+  calls.add("colourSetup", &NetworkPlayers::colourSetup, From::Owner)
+      .onlyIf([](const Sender& /*sender*/, const CallArguments& arguments) {
+        return indexIn(kColourNames, std::get<std::string>(arguments[0])).has_value();
+      });
   calls.add("playerDefeatedView", &NetworkPlayers::playerDefeatedView, From::Owner);
   calls.add("networkAT", &NetworkPlayers::networkAT, From::Owner);
-  calls.add("dropExp", &NetworkPlayers::dropExp, From::Owner);
+  calls.add("dropExp", &NetworkPlayers::dropExp, From::Owner)
+      .onlyIf([](const Sender& /*sender*/, const CallArguments& arguments) {
+        const int coin = std::get<int>(arguments[0]);
+        return coin >= kHitCoins && coin <= kLargeReward;
+      });
   calls.add("splashNetwork", &NetworkPlayers::splashNetwork, From::Owner);
 }
 

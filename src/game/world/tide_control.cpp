@@ -7,7 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "game/common/match_settings.h"
+#include "game/ingame/censor.h"
+#include "game/ingame/chat.h"
 #include "game/ingame/pause_menu.h"
+#include "game/player/network_customisation.h"
 #include "game/player/network_players.h"
 #include "game/player/save_and_load.h"
 
@@ -40,7 +43,27 @@ void TideControl::declareCalls(RemoteCalls& calls) {
   calls.add("setTide", &TideControl::setTide, From::Server);
   calls.add("PlayerConnected", &TideControl::PlayerConnected, From::Server);
   calls.add("setupPlayersRPC", &TideControl::setupPlayersRPC, From::Anyone);
-  calls.add("networkAT", &TideControl::networkAT, From::Anyone);
+  calls.add("networkAT", &TideControl::networkAT, From::Anyone)
+      .onlyIf([this](const Sender& sender, const CallArguments& arguments) {
+        return isPlayersNotice(std::get<std::string>(arguments[0]), sender.player);
+      });
+}
+
+// A player tells the others of its own join, quests and defeat, under the name that its creature's label shows. A
+// newcomer can speak before its label has arrived, and then the name must at least pass the censor.
+bool TideControl::isPlayersNotice(const std::string& text, PlayerId sender) const {
+  constexpr std::string_view kEndings[] = {" completed a quest !", " was defeated"};
+  constexpr std::string_view kJoined = " joined Rank ";
+  std::optional<std::string> claimed;
+  for (const std::string_view ending : kEndings) {
+    if (text.ends_with(ending)) claimed = text.substr(0, text.size() - ending.size());
+  }
+  if (const size_t joined = text.rfind(kJoined); !claimed && joined != std::string::npos) {
+    if (parseInt(std::string_view(text).substr(joined + kJoined.size()))) claimed = text.substr(0, joined);
+  }
+  if (!claimed) return false;
+  if (const std::optional<std::string> name = playerName(scene(), sender)) return *name == *claimed;
+  return !PauseMenu || !PauseMenu->chat || !PauseMenu->chat->censor->hits(*claimed);
 }
 
 void TideControl::onFirstFrame() {

@@ -63,6 +63,7 @@ class TideControl : public GameScript {
   Routine tellAllAfter(double delay, const char* call);
   void PlayerConnected();
   void setupPlayersRPC();
+  bool isPlayersNotice(const std::string& text, PlayerId sender) const;
 
   void drawCoordinates(Gui& gui, Vec3 position) const;
   // Opens that topic, or closes the panel if it is the open one. True when it opened.
