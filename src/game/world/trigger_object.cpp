@@ -14,24 +14,48 @@ namespace {
 constexpr std::string_view kPartingTags[] = {kPickupTag, kGoldCoinTag, kSilverCoinTag, kFoodTag, kUntagged, kEnemyTag};
 
 constexpr float kCullingDistance = 120;
+// A player crafts and eats what its creature touches on its own peer; elsewhere the creature shows a moment late.
+constexpr float kReach = 10;
+
+bool isAction(const Sender& /*sender*/, const CallArguments& arguments) {
+  const int code = std::get<int>(arguments[0]);
+  return code == TriggerObject::kPickUp || code == TriggerObject::kDrop;
+}
+
+// The last argument, which is 1 for hidden and 0 for shown.
+bool isShownOrHidden(const Sender& /*sender*/, const CallArguments& arguments) {
+  const int hs = std::get<int>(arguments.back());
+  return hs == 0 || hs == 1;
+}
 
 }  // namespace
 
 void TriggerObject::declareCalls(RemoteCalls& calls) {
-  calls.add("action", &TriggerObject::action, From::Anyone).senderOwnsArgument(1);
+  calls.add("action", &TriggerObject::action, From::Anyone).senderOwnsArgument(1).onlyIf(isAction);
   calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone).senderOwnsArgument(0);
-  calls.add("setItem", &TriggerObject::setItem, From::Anyone).senderOwnsArgument(0);
-  calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone).senderOwnsArgument(0);
+  calls.add("setItem", &TriggerObject::setItem, From::Anyone).senderOwnsArgument(0).onlyIf(isShownOrHidden);
+  calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone).senderOwnsArgument(0).onlyIf(isShownOrHidden);
   calls.add("setPosition", &TriggerObject::setPosition, From::Server);
   calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone)
       .onlyIf([this](const Sender& sender, const CallArguments& arguments) {
         return mayHideOrShow(sender.player, std::get<int>(arguments[0]));
       });
-  calls.add("combineServer", &TriggerObject::combineServer, From::Anyone);
-  calls.add("actionEat", &TriggerObject::actionEat, From::Anyone);
+  const auto withinReach = [this](const Sender& sender, const CallArguments& /*arguments*/) {
+    return isWithinReach(sender.player);
+  };
+  calls.add("combineServer", &TriggerObject::combineServer, From::Anyone).onlyIf(withinReach);
+  calls.add("actionEat", &TriggerObject::actionEat, From::Anyone).onlyIf(withinReach);
   calls.add("setMine", &TriggerObject::setMine, From::Server);
   calls.add("mineActivate", &TriggerObject::mineActivate, From::Anyone);
   calls.add("mineDeactivate", &TriggerObject::mineDeactivate, From::Anyone);
+}
+
+bool TriggerObject::isWithinReach(PlayerId player) const {
+  return std::ranges::any_of(scene().findAllTagged(kPlayerTag), [&](const Ref<SceneObject>& creature) {
+    const auto* identity = creature->get<Identity>();
+    return identity && identity->owner() == player &&
+           glm::distance(creature->position(), object().position()) <= kReach;
+  });
 }
 
 void TriggerObject::onFirstFrame() {

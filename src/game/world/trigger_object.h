@@ -73,6 +73,8 @@ class TriggerObject : public GameScript, public ItemState {
   void HideStatus(int hideStatus);
   // Whether the call "HideStatus" counts from that player.
   bool mayHideOrShow(PlayerId sender, int hideStatus) const;
+  // Whether that player's living creature is near enough to have touched the object.
+  bool isWithinReach(PlayerId player) const;
   SceneObject* findCarrier(IdentityId viewid) const;
   void beginHandover(const Handover& handover);
   Routine awaitCarrier();
