@@ -1,5 +1,8 @@
+#include "engine/core/text.h"
 #include "engine/net/network.h"
+#include "game/ingame/chat.h"
 #include "game/player/hits.h"
+#include "game/player/network_customisation.h"
 #include "game/world/network_enemy.h"
 #include "game/world/tide_control.h"
 #include "support/forgery.h"
@@ -54,6 +57,97 @@ TEST_F(ForgedCalls, TheDummysCoinsAreBoundedAndPayOnlyWhoeverCollectsThem) {
   world.run(2);
   EXPECT_EQ(count(host, kGoldCoinTag), 64);
   EXPECT_EQ(host.state().expCurrent, before);
+}
+
+// Whatever a peer shows of the match that a forged call could change.
+std::vector<std::string> digest(TestGame& viewer) {
+  std::vector<std::string> seen;
+  for (const char* tag : {kPickupTag, kFoodTag}) {
+    for (const Ref<SceneObject>& item : viewer.scene().findAllTagged(tag)) {
+      const auto* script = item->get<TriggerObject>();
+      seen.push_back(item->name + " " + toText(item->position().x) + " " + item->parent()->name + " " +
+                     toText(script->hidden) + toText(script->actionStatus) + toText(script->effectActive) +
+                     toText(script->canEat));
+    }
+  }
+  for (const Ref<SceneObject>& creature : viewer.scene().findAllTagged(kPlayerTag)) {
+    const auto& player = *creature->get<NetworkPlayers>();
+    seen.push_back(player.networkCustomisation->text3d + " " + player.colourRPC);
+  }
+  for (const char* coin : {kGoldCoinTag, kSilverCoinTag}) {
+    seen.push_back(coin + toText(static_cast<int>(viewer.scene().findAllTagged(coin).size())));
+  }
+  for (const char* litter : {"Splash(Clone)", "Tombstone(Clone)"}) {
+    if (viewer.scene().find(litter)) seen.emplace_back(litter);
+  }
+  const StaticV& state = viewer.state();
+  seen.push_back("exp " + toText(state.expCurrent) + " tide " + toText(state.tideStatus));
+  for (const ChatEntry& line : hubOf(viewer).chat->entries) seen.push_back("chat " + line.text);
+  for (const std::string& notice : hubOf(viewer).adventureText) seen.push_back("notice " + notice);
+  return seen;
+}
+
+TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
+  TestGame& witness = joinMatch(host);
+  host.state().name = "Ann";
+  guest.state().name = "Bob";
+  for (TestGame* game : {&host, &guest}) creatureOf(*game).updateNameRank();
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  const SceneObject& rope = spawn(host, "Rope", {10, kFloor, 0});
+  spawn(host, "Metal", {20, kFloor, 0});
+  spawn(host, "Metal", {20, kFloor, 0.2f});
+  spawn(host, "Seaweed", {-20, kFloor, 0});
+  pickUp(host, rope);
+  awaitAnnouncements(world);
+  placeCreature(guest, {-40, 10, 40});
+
+  const pauseMenu& hub = hubOf(host);
+  const SceneObject& chat = hub.chat->object();
+  const SceneObject& tide = hub.tideControl->object();
+  const SceneObject& own = creatureOf(guest).object();
+  const IdentityId ownId = creatureOf(guest).viewId;
+  const IdentityId hostsId = creatureOf(host).viewId;
+  const SceneObject* metal = nullptr;
+  for (const Ref<SceneObject>& item : host.scene().findAllTagged(kPickupTag)) {
+    if (item->name == "Metal") metal = item.get();
+  }
+  const SceneObject* food = host.scene().findAllTagged(kFoodTag).front().get();
+  const std::tuple<const char*, const SceneObject*, const char*, CallArguments> forgeries[] = {
+      {"hiding what lies free", &pearl, "HideStatus", {1}},
+      {"hiding what another carries", &rope, "HideStatus", {1}},
+      {"an unknown state", &pearl, "HideStatus", {7}},
+      {"an unknown action", &pearl, "action", {7, ownId, Vec3(), Quat{}}},
+      {"an unknown shown state", &pearl, "setItemLocal", {ownId, Vec3(), Quat{}, 5}},
+      {"a craft from afar", metal, "combineServer", {}},
+      {"a meal from afar", food, "actionEat", {}},
+      {"another's line", &chat, "ApplyGlobalChatText", {"Ann: I give up", 0, "white"}},
+      {"an unknown sender code", &chat, "ApplyGlobalChatText", {"Bob: hi", 9, "red"}},
+      {"an unknown colour", &chat, "ApplyGlobalChatText", {"Bob: hi", 0, "mauve"}},
+      {"a notice of the game", &chat, "ApplyGlobalChatText", {" - The host leaves now - ", 2, "red"}},
+      {"another's defeat", &tide, "networkAT", {"Ann was defeated"}},
+      {"any words as a notice", &tide, "networkAT", {"visit example.c0m"}},
+      {"a tide", &tide, "setTide", {int{kHighTide}}},
+      {"a label of no name and rank", &own, "NetworkSetup", {"Kelp", "red", "1,2,3,1,1,0"}},
+      {"an unknown colour of its own", &own, "NetworkSetup", {"Bob - rank: 1", "mud", "1,2,3,1,1,0"}},
+      {"a censored name", &own, "remoteNameRankUpdate", {"visit example.c0m - rank: 3"}},
+      {"a colour of no name", &own, "colourSetup", {"mauve"}},
+      {"an unknown coin", &own, "dropExp", {9}},
+      {"another's defeat view", &own, "playerDefeatedView", {1, 2, hostsId}},
+  };
+  for (const auto& [what, on, call, arguments] : forgeries) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(on);
+    const std::vector<std::string> before = digest(host);
+    const std::vector<std::string> seenBefore = digest(witness);
+    forgeCall(guest, *copyOn(guest, *on)->get<Identity>(), call, arguments);
+    world.run(0.6);
+    EXPECT_EQ(digest(host), before);
+    EXPECT_EQ(digest(witness), seenBefore);
+  }
+  const std::vector<std::string> before = digest(witness);
+  forgeCall(guest, *copyOn(guest, chat)->get<Identity>(), "ApplyGlobalChatText", {"Bob: an honest line", 0, "red"});
+  world.run(0.6);
+  EXPECT_NE(digest(witness), before) << "a forged call that the game could have sent arrives";
 }
 
 }  // namespace
