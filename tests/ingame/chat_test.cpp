@@ -170,6 +170,18 @@ TEST_F(ChatTest, AReceivedLineShowsItsTrueAuthorAndPassesTheCensorAgain) {
   EXPECT_FALSE(host.shows("Ann: I give up") || host.shows("example"));
 }
 
+TEST_F(ChatTest, ANewcomersLinesWaitForItsNameAndHoldUpNobodyElse) {
+  TestGame& newcomer = world.addGame();
+  newcomer.state().name = "Cod";
+  startJoining(newcomer, host);
+  enterMatch(newcomer);
+  sendRaw(newcomer, "Cod: first", kPlayerLine);
+  sendRaw(guest, "Bob: meanwhile", kPlayerLine);
+  EXPECT_THAT(history(host), ElementsAre("Bob: meanwhile"));
+  world.run(3);
+  EXPECT_THAT(history(host), ElementsAre("Bob: meanwhile", "Cod: first"));
+}
+
 TEST_F(ChatTest, NewsIsTheFirstLineAndNeverACommand) {
   TestGame& reader = world.addGame();
   reader.state().news = "/mute 2";

@@ -13,9 +13,9 @@ namespace {
 
 // In characters; more than any line that the game itself sends.
 constexpr int kLongestLine = 160;
-// Lines that wait for their authors' names; in seconds, and at most.
+// Lines wait for their authors' names: this long in seconds, and this many of one sender.
 constexpr double kLongestHold = 5;
-constexpr size_t kMostHeld = 25;
+constexpr long kMostHeld = 5;
 // The history view clamps it to its newest line.
 constexpr float kScrolledToEnd = 100000;
 
@@ -51,7 +51,9 @@ void Chat::declareCalls(RemoteCalls& calls) {
 void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::string& lineColour, const Sender& info) {
   const bool isCommand = str.starts_with('/') && (sender == kModeratorLine || sender == kNoticeLine);
   if (!isCommand) {
-    if (held.size() < kMostHeld) held.push_back({tamed(str), sender, lineColour, info, engine().clock().now});
+    if (std::ranges::count(held, info.player, [](const HeldLine& line) { return line.info.player; }) < kMostHeld) {
+      held.push_back({tamed(str), sender, lineColour, info, engine().clock().now});
+    }
     return takeHeld();
   }
   if (!fromModerator(info) || !PauseMenu->playerScript) return;
@@ -59,15 +61,22 @@ void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::st
   scrollPosition.y = kScrolledToEnd;
 }
 
-// A newcomer learns the others' names a moment after it has come in, and their lines wait for that in their order.
+// A newcomer learns the others' names a moment after it has come in. Each sender's lines wait for that in their order,
+// and a sender that never tells its name holds up nobody else.
 void Chat::takeHeld() {
-  while (!held.empty()) {
-    const HeldLine& line = held.front();
-    const bool known = speaksForTheGame(line.sender, line.info) || playerName(scene(), line.info.player);
-    if (!known && engine().clock().now - line.since < kLongestHold) return;
-    std::optional<std::string> shown = known ? received(line.text, line.sender, line.info) : std::nullopt;
-    if (shown) ApplyGlobalChatText2({toText(line.info.player), std::move(*shown), line.sender, line.colour});
-    held.pop_front();
+  std::vector<PlayerId> waiting;
+  for (auto line = held.begin(); line != held.end();) {
+    const PlayerId player = line->info.player;
+    const bool known = speaksForTheGame(line->sender, line->info) || playerName(scene(), player);
+    const bool queued = std::ranges::count(waiting, player) > 0;
+    if (queued || (!known && engine().clock().now - line->since < kLongestHold)) {
+      if (!queued) waiting.push_back(player);
+      ++line;
+      continue;
+    }
+    std::optional<std::string> shown = known ? received(line->text, line->sender, line->info) : std::nullopt;
+    if (shown) ApplyGlobalChatText2({toText(player), std::move(*shown), line->sender, line->colour});
+    line = held.erase(line);
   }
 }
 
