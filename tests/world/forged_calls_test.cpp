@@ -150,5 +150,35 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
   EXPECT_NE(digest(witness), before) << "a forged call that the game could have sent arrives";
 }
 
+TEST_F(ForgedCalls, AFloodOfWhatTheGameCouldSendStaysWithinBoundsAndTheMatchGoesOn) {
+  host.state().name = "Ann";
+  guest.state().name = "Bob";
+  for (TestGame* game : {&host, &guest}) creatureOf(*game).updateNameRank();
+  world.run(0.5);
+  const pauseMenu& hub = hubOf(host);
+  const SceneObject& chat = hub.chat->object();
+  const SceneObject& tide = hub.tideControl->object();
+  const SceneObject& own = creatureOf(guest).object();
+  const std::tuple<const SceneObject*, const char*, CallArguments> floods[] = {
+      {&chat, "ApplyGlobalChatText", {"Bob: again", 0, "red"}},
+      {&tide, "networkAT", {"Bob completed a quest !"}},
+      {&tide, "setupPlayersRPC", {}},
+      {&own, "dropExp", {int{kLargeReward}}},
+      {&own, "splashNetwork", {}},
+  };
+  for (const auto& [on, call, arguments] : floods) {
+    for (int copy = 0; copy < 150; ++copy) forgeCall(guest, *copyOn(guest, *on)->get<Identity>(), call, arguments);
+  }
+  world.run(3);
+  EXPECT_LE(count(host, kGoldCoinTag) + count(host, kSilverCoinTag), 64U);
+  EXPECT_EQ(hub.chat->entries.size(), 25U);
+
+  world.run(5);
+  forgeCall(guest, *copyOn(guest, chat)->get<Identity>(), "ApplyGlobalChatText", {"Bob: still here", 0, "red"});
+  world.run(0.5);
+  EXPECT_EQ(hub.chat->entries.back().text, "Bob: still here");
+  EXPECT_EQ(hub.playersArray.size(), 2U);
+}
+
 }  // namespace
 }  // namespace zul
