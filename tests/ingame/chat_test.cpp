@@ -148,6 +148,8 @@ TEST_F(ChatTest, AReceivedLineShowsItsTrueAuthorAndPassesTheCensorAgain) {
   const Forged lines[] = {
       {"Ann: I give up", kPlayerLine, "white", ""},
       {"Bob: visit example.c0m", kPlayerLine, "red", "Bob: bubbles"},
+      {"Bob: nooo", kPlayerLine, "red", "Bob: nooo"},
+      {"Bob: NO {x} \u5350", kPlayerLine, "red", "Bob: no x "},
       {" - Ann waves - ", kPlayerLine, "red", ""},
       {" - Bob waves at example.c0m - ", kPlayerLine, "red", " - Bob bubbles - "},
       {"Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles =  - Ann smiles - )", kPlayerLine, "red",

@@ -54,11 +54,14 @@ std::string swapped(std::string_view text, std::span<const Swap> swaps) {
   return result;
 }
 
+std::string plain(std::string_view text) {
+  return replaceAll(swapped(text, kPlainLetters), "d\u0308", "d");
+}
+
 std::string cleaned(std::string_view typed) {
   std::string text = lowerCase(typed);
   for (const char sign : kRunSigns) text = replaceAll(text, std::string(3, sign), std::string(1, sign));
-  text = replaceAll(text, "//", "/");
-  return replaceAll(swapped(text, kPlainLetters), "d\u0308", "d");
+  return plain(replaceAll(text, "//", "/"));
 }
 
 bool containsAny(std::string_view text, const std::vector<std::string>& entries) {
@@ -89,6 +92,10 @@ std::string Censor::checkWords(std::string_view inputField, Status status) const
 bool Censor::hits(std::string_view text) const {
   const std::string verdict = checkWords(text, Status::ChatLine);
   return verdict == censorWord1 || verdict == censorWord2;
+}
+
+std::string Censor::checkReceived(std::string_view line) const {
+  return hits(line) ? checkWords(line, Status::ChatLine) : plain(lowerCase(line));
 }
 
 }  // namespace zul

@@ -113,7 +113,7 @@ std::optional<std::string> Chat::received(const std::string& line, int sender, c
 }
 
 std::string Chat::censored(std::string_view typed) const {
-  return censor->checkWords(typed, Censor::Status::ChatLine);
+  return censor->checkReceived(typed);
 }
 
 // The game wrote these words and keeps its capitals; a hit replaces the whole line, as the sender's censor would.
