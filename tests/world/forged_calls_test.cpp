@@ -130,6 +130,7 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
       {"a label of no name and rank", &own, "NetworkSetup", {"Kelp", "red", "1,2,3,1,1,0"}},
       {"an unknown colour of its own", &own, "NetworkSetup", {"Bob - rank: 1", "mud", "1,2,3,1,1,0"}},
       {"a censored name", &own, "remoteNameRankUpdate", {"visit example.c0m - rank: 3"}},
+      {"a name of signs that the censor takes out", &own, "remoteNameRankUpdate", {"Bob <\u5350> - rank: 3"}},
       {"a colour of no name", &own, "colourSetup", {"mauve"}},
       {"an unknown coin", &own, "dropExp", {9}},
       {"another's defeat view", &own, "playerDefeatedView", {1, 2, hostsId}},

@@ -94,6 +94,10 @@ bool Censor::hits(std::string_view text) const {
   return verdict == censorWord1 || verdict == censorWord2;
 }
 
+bool Censor::passes(std::string_view text) const {
+  return !hits(text) && plain(text) == text;
+}
+
 std::string Censor::checkReceived(std::string_view line) const {
   return hits(line) ? checkWords(line, Status::ChatLine) : plain(lowerCase(line));
 }

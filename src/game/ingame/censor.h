@@ -28,6 +28,8 @@ class Censor : public Script {
   std::string checkWords(std::string_view inputField, Status status) const;
   // Whether the text, as a chat line, would be replaced by a censor word.
   bool hits(std::string_view text) const;
+  // Whether the censor passes the text without a hit and leaves every sign of it, capitals aside, as it is.
+  bool passes(std::string_view text) const;
   // A chat line from another peer, whose censor has cleaned it already, comes back as it was: a hit still replaces it
   // and the signs that cleaning takes out still go, but runs that one pass of collapsing left stay as their sender saw
   // them.

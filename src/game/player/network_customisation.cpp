@@ -40,12 +40,12 @@ void NetworkCustomisation::declareCalls(RemoteCalls& calls) {
       });
 }
 
-// A name and a rank, as every creature's owner writes them; a name that the censor would replace is none that the
-// game lets a player take.
+// A name and a rank, as every creature's owner writes them; a name that the censor would change is none that the game
+// lets a player take.
 bool NetworkCustomisation::isLabel(const std::string& label) const {
   const std::optional<std::string> name = nameInLabel(label);
   const Ref<pauseMenu> hub = networkPlayers->PauseMenu;
-  return name && !(hub && hub->chat && hub->chat->censor->hits(*name));
+  return name && !(hub && hub->chat && !hub->chat->censor->passes(*name));
 }
 
 void NetworkCustomisation::onFirstFrame() {

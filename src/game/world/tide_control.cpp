@@ -63,7 +63,7 @@ bool TideControl::isPlayersNotice(const std::string& text, PlayerId sender) cons
   }
   if (!claimed) return false;
   if (const std::optional<std::string> name = playerName(scene(), sender)) return *name == *claimed;
-  return !PauseMenu || !PauseMenu->chat || !PauseMenu->chat->censor->hits(*claimed);
+  return !PauseMenu || !PauseMenu->chat || PauseMenu->chat->censor->passes(*claimed);
 }
 
 void TideControl::onFirstFrame() {
