@@ -105,6 +105,8 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
   const SceneObject& chat = hub.chat->object();
   const SceneObject& tide = hub.tideControl->object();
   const SceneObject& own = creatureOf(guest).object();
+  const SceneObject& hosts = creatureOf(host).object();
+  const SceneObject& loader = *host.scene().find(kLevelLoaderName);
   const IdentityId ownId = creatureOf(guest).viewId;
   const IdentityId hostsId = creatureOf(host).viewId;
   const SceneObject* metal = nullptr;
@@ -134,9 +136,24 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
       {"a colour of no name", &own, "colourSetup", {"mauve"}},
       {"an unknown coin", &own, "dropExp", {9}},
       {"another's defeat view", &own, "playerDefeatedView", {1, 2, hostsId}},
+      {"another's look", &hosts, "NetworkSetup", {"Bob - rank: 1", "red", "0,2,3,1,1,0"}},
+      {"another's label", &hosts, "remoteNameRankUpdate", {"Bob - rank: 9"}},
+      {"another's colour", &hosts, "colourSetup", {"red"}},
+      {"another's defeat", &hosts, "playerDefeatedView", {1, 2, hostsId}},
+      {"another's coins", &hosts, "dropExp", {int{kLargeReward}}},
+      {"another's splash", &hosts, "splashNetwork", {}},
+      {"handing over to another", &pearl, "action", {int{TriggerObject::kPickUp}, hostsId, Vec3(), Quat{}}},
+      {"another's grip", &rope, "actionLocal", {hostsId, Vec3(3), Quat{}}},
+      {"another's late carry", &pearl, "setItemLocal", {hostsId, Vec3(), Quat{}, 0}},
+      {"another's carry", &pearl, "setItem", {hostsId, Vec3(), Quat{}, 0}},
+      {"the server's placing", &pearl, "setPosition", {Vec3(9), Quat{}}},
+      {"the server's arming", &pearl, "setMine", {}},
+      {"the server's joins", &tide, "PlayerConnected", {}},
+      {"the server's level", &loader, "LoadLevel", {"City", 7, "S", "S"}},
   };
   for (const auto& [what, on, call, arguments] : forgeries) {
     SCOPED_TRACE(what);
+    const std::string level = host.engine.sceneName();
     ASSERT_TRUE(on);
     const std::vector<std::string> before = digest(host);
     const std::vector<std::string> seenBefore = digest(witness);
@@ -144,6 +161,7 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
     world.run(0.6);
     EXPECT_EQ(digest(host), before);
     EXPECT_EQ(digest(witness), seenBefore);
+    EXPECT_EQ(host.engine.sceneName(), level);
   }
   const std::vector<std::string> before = digest(witness);
   forgeCall(guest, *copyOn(guest, chat)->get<Identity>(), "ApplyGlobalChatText", {"Bob: an honest line", 0, "red"});
