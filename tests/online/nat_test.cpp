@@ -50,8 +50,8 @@ class Machine : public Sockets {
     return inside([&] { return std::system(script.c_str()) == 0; });
   }
 
-  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks) override {
-    return inside([&] { return sockets_->open(port, mostLinks); });
+  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks, Admission admission) override {
+    return inside([&] { return sockets_->open(port, mostLinks, admission); });
   }
   Lookup lookUp(std::string_view hostName) override { return sockets_->lookUp(hostName); }
   Ip localIp() const override {

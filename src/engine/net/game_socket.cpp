@@ -3,8 +3,6 @@
 namespace zul {
 namespace {
 
-// The largest match, and room for the guest and for those who must be told that it is full.
-constexpr int kMostLinks = 64;
 constexpr double kLongestGoodbye = 5;
 
 }  // namespace
@@ -16,7 +14,7 @@ Transport* GameSocket::any() {
 Transport* GameSocket::reopen(std::uint16_t port) {
   retire();
   std::erase_if(retired_, [&](const Retired& old) { return old.transport->port() == port; });
-  if (sockets_) current_ = sockets_->open(port, kMostLinks);
+  if (sockets_) current_ = sockets_->open(port, kMostLinks, kAdmission);
   return current_.get();
 }
 

@@ -9,6 +9,8 @@ namespace {
 // Eighteen beats in a row must be lost before a living peer is taken for dead.
 constexpr double kBeatInterval = 0.5;
 constexpr double kLongestSilence = 9;
+// A joiner says hello as soon as its link is open, so this allows for a few losses on the way.
+constexpr double kLongestHandshake = 3;
 constexpr double kMessagesPerSecond = 200;
 constexpr double kPingSmoothing = 0.2;
 
@@ -53,6 +55,10 @@ int Line::pingMs() const {
 
 bool Line::silent(double now) const {
   return now - lastHeard_ > kLongestSilence;
+}
+
+bool Line::mute(double now) const {
+  return player == kNoPlayer && !greeted && now - opened_ > kLongestHandshake;
 }
 
 bool Line::withinAllowance(double now) {

@@ -10,7 +10,7 @@ namespace zul {
 class Line {
  public:
   Line(Transport& transport, LinkId link, Address address, double now)
-      : link(link), address(address), transport_(&transport), lastHeard_(now), lastRefill_(now) {}
+      : link(link), address(address), transport_(&transport), opened_(now), lastHeard_(now), lastRefill_(now) {}
 
   LinkId link;
   Address address;
@@ -32,6 +32,8 @@ class Line {
 
   void noteHeard(double now) { lastHeard_ = now; }
   bool silent(double now) const;
+  // A stranger that has not said hello soon after its link opened never will.
+  bool mute(double now) const;
   // Counts a message; false while there are far more than any game sends.
   bool withinAllowance(double now);
 
@@ -40,6 +42,7 @@ class Line {
 
   Transport* transport_;
   WireWriter outbox_;
+  double opened_;
   double lastHeard_;
   double nextBeat_ = 0;
   std::uint32_t theirBeat_ = 0;

@@ -159,7 +159,7 @@ class MemoryNetwork::Machine : public Sockets {
  public:
   Machine(MemoryNetwork& network, Ip ip) : network_(network), ip_(ip) {}
 
-  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks) override {
+  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks, Admission) override {
     while (port == 0) {
       port = static_cast<std::uint16_t>(kFirstFreePort | portsPicked_++);
       if (network_.sockets_.contains({ip_, port})) port = 0;

@@ -120,7 +120,7 @@ void Session::poll() {
   }
   // Only now, so that after a stall of our own the others are not blamed for it.
   for (size_t i = lines_.size(); i-- > 0;) {
-    if (lines_[i].silent(ownTime())) drop(lines_[i]);
+    if (lines_[i].silent(ownTime()) || (isServer() && lines_[i].mute(ownTime()))) drop(lines_[i]);
   }
 }
 
@@ -156,7 +156,11 @@ void Session::take(Line& line, Message message, size_t size) {
   const bool isHello = std::holds_alternative<HelloMessage>(message);
   if (line.player == kNoPlayer) {
     if (!isServer()) return takeAnswer(line, message);
-    if (isHello && !std::exchange(line.greeted, true)) hold(line, std::move(message), size);
+    if (isHello && !std::exchange(line.greeted, true)) {
+      // Its handshake is over, though it may have to wait its turn: it no longer gives way to other newcomers.
+      if (sameGame(std::get<HelloMessage>(message))) socket.current()->settle(line.link);
+      hold(line, std::move(message), size);
+    }
     return;
   }
   line.noteHeard(ownTime());
@@ -204,10 +208,14 @@ std::optional<Arrival> Session::next() {
   return std::nullopt;
 }
 
+bool Session::sameGame(const HelloMessage& hello) const {
+  return hello.version == kProtocolVersion && hello.catalogue == catalogueSum(engine_.templates());
+}
+
 bool Session::admit(Line& line, const HelloMessage& hello) {
-  const bool sameGame = hello.version == kProtocolVersion && hello.catalogue == catalogueSum(engine_.templates());
-  if (!sameGame || std::ssize(players()) >= allowedConnections_) {
-    const ConnectError reason = sameGame ? ConnectError::TooManyPlayers : ConnectError::OtherVersion;
+  const bool ours = sameGame(hello);
+  if (!ours || std::ssize(players()) >= allowedConnections_) {
+    const ConnectError reason = ours ? ConnectError::TooManyPlayers : ConnectError::OtherVersion;
     line.send(Delivery::Reliable, encode(RefusalMessage{reason}));
     drop(line);
     return false;

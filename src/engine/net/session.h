@@ -74,6 +74,7 @@ class Session {
   void take(Line& line, Message message, size_t size);
   void takeAnswer(Line& line, const Message& message);
   void hold(Line& line, Message message, size_t size);
+  bool sameGame(const HelloMessage& hello) const;
   bool admit(Line& line, const HelloMessage& hello);
   void drop(Line& line, std::optional<ConnectError> reason = {});
 

@@ -54,6 +54,9 @@ class Transport {
   virtual void send(LinkId link, Delivery delivery, ByteView bytes) = 0;
   // What was sent reliably still arrives. The link raises no more events on this side.
   virtual void close(LinkId link) = 0;
+  // Says that a link opened from outside has finished its handshake. Until then it may be closed to make room for
+  // another newcomer (see `Admission`).
+  virtual void settle(LinkId) {}
   // Unreliable and without a link, which is what opens a way through a NAT router.
   virtual void sendDatagram(Address to, ByteView bytes) = 0;
 
@@ -63,6 +66,19 @@ class Transport {
   virtual void flush() = 0;
   // No link is open, opening or still closing.
   virtual bool idle() const = 0;
+};
+
+// How a port shares its links out among the addresses that open them, so that a few cannot take them all. The
+// default shares nothing out. While the links are nearly all taken, a request from an address that has fewer
+// unsettled links than another closes the oldest of that other's: a newcomer gets in under a flood from a few
+// addresses.
+struct Admission {
+  // Links from one IP address, open, opening or closing; 0 bounds nothing.
+  int linksPerAddress = 0;
+  // Links that only this side may open.
+  int spareLinks = 0;
+  // Seconds that a link opened from outside has to answer the first time.
+  double answerTime = Transport::kConnectTimeout;
 };
 
 struct Lookup {
@@ -77,8 +93,8 @@ class Sockets {
  public:
   virtual ~Sockets() = default;
 
-  // Null when the port is taken. Port 0 picks a free one.
-  virtual std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks) = 0;
+  // Null when the port is taken. Port 0 picks a free one. The network in memory shares nothing out.
+  virtual std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks, Admission admission = {}) = 0;
   // Never blocks: ask again each frame while it is pending. A dotted address is found at once.
   virtual Lookup lookUp(std::string_view hostName) = 0;
   // The machine's address on its own network.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <map>
@@ -34,23 +35,48 @@ Address fromEnet(ENetAddress address) {
 }
 
 // Hands a datagram on as a packet from no peer.
-int interceptDatagram(ENetHost* host, ENetEvent* event) {
-  const ByteView bytes(host->receivedData, host->receivedDataLength);
-  if (bytes.size() < kDatagramMark.size() || !std::ranges::equal(bytes.first<2>(), kDatagramMark)) return 0;
+bool interceptDatagram(const ENetHost& host, ENetEvent* event) {
+  const ByteView bytes(host.receivedData, host.receivedDataLength);
+  if (bytes.size() < kDatagramMark.size() || !std::ranges::equal(bytes.first<2>(), kDatagramMark)) return false;
   const ByteView body = bytes.subspan(kDatagramMark.size());
   if (event) *event = {ENET_EVENT_TYPE_RECEIVE, nullptr, 0, 0, enet_packet_create(body.data(), body.size(), 0)};
-  return 1;
+  return true;
+}
+
+// The link id of a request for a link that ENet would take up, which is the first command of a datagram to no peer.
+std::optional<enet_uint32> requestedLink(ByteView datagram) {
+  constexpr size_t kPeerIdSize = sizeof(ENetProtocolHeader::peerID);
+  if (datagram.size() < kPeerIdSize) return std::nullopt;
+  const auto header = static_cast<enet_uint16>(datagram[0] << 8 | datagram[1]);
+  const auto flags = static_cast<enet_uint16>(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  if ((header & ~flags) != ENET_PROTOCOL_MAXIMUM_PEER_ID || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)) {
+    return std::nullopt;
+  }
+  const size_t start = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : kPeerIdSize;
+  ENetProtocolConnect request;
+  if (datagram.size() < start + sizeof request) return std::nullopt;
+  std::memcpy(&request, datagram.data() + start, sizeof request);
+  const enet_uint32 channels = ENET_NET_TO_HOST_32(request.channelCount);
+  if ((request.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
+      channels < ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT || channels > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT) {
+    return std::nullopt;
+  }
+  return enet_uint32{request.connectID};
 }
 
 // ENet reads loss and jitter as congestion. It then discards unreliable packets, and doubles its wait before each
 // resend, which on a merely bad line stalls every call for half a minute. Our traffic is small and steady, so it is
 // told to do neither.
-void tune(ENetPeer& peer) {
+void tune(ENetPeer& peer, const Admission& admission) {
   const bool opening = peer.state < ENET_PEER_STATE_CONNECTED;
+  const bool openedByThem =
+      peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
   // The handshake fails if this changes while it is under way.
   if (!opening) peer.packetThrottleDeceleration = 0;
   peer.pingInterval = kKeepAliveMs;
-  const double timeout = opening ? Transport::kConnectTimeout : Transport::kLinkTimeout;
+  const double timeout = openedByThem ? admission.answerTime
+                         : opening    ? Transport::kConnectTimeout
+                                      : Transport::kLinkTimeout;
   peer.timeoutMinimum = peer.timeoutMaximum = static_cast<enet_uint32>(timeout * 1000);
 
   const enet_uint32 patience = std::max(peer.roundTripTime + 4 * peer.roundTripTimeVariance, kShortestPatienceMs);
@@ -65,10 +91,13 @@ void tune(ENetPeer& peer) {
 
 class UdpTransport : public Transport {
  public:
-  explicit UdpTransport(ENetHost* host) : host_(host), linkOfPeer_(host->peerCount) {
-    host_->intercept = interceptDatagram;
+  UdpTransport(ENetHost* host, Admission admission)
+      : host_(host), admission_(admission), linkOfPeer_(host->peerCount), notes_(host->peerCount) {
+    host_->intercept = intercept;
     host_->maximumPacketSize = kLargestPacket;
     host_->maximumWaitingData = kMostWaitingBytes;
+    // What ENet calls back knows only the host, and finds the transport through its peers.
+    for (ENetPeer& peer : peers()) peer.data = this;
   }
   UdpTransport(const UdpTransport&) = delete;
   UdpTransport& operator=(const UdpTransport&) = delete;
@@ -82,7 +111,10 @@ class UdpTransport : public Transport {
 
   LinkId connect(Address to) override {
     const ENetAddress address = toEnet(to);
-    if (ENetPeer* peer = enet_host_connect(host_, &address, 1, 0)) return remember(*peer);
+    if (ENetPeer* peer = enet_host_connect(host_, &address, 1, 0)) {
+      noteOf(*peer).settled = true;
+      return remember(*peer);
+    }
     failures_.push_back({Kind::Closed, ++lastLink_, to});
     return lastLink_;
   }
@@ -102,6 +134,11 @@ class UdpTransport : public Transport {
     ENetPeer& peer = *found->second;
     forget(peer);
     enet_peer_disconnect_later(&peer, 0);
+  }
+
+  void settle(LinkId link) override {
+    const auto found = peerOfLink_.find(link);
+    if (found != peerOfLink_.end()) noteOf(*found->second).settled = true;
   }
 
   void sendDatagram(Address to, ByteView bytes) override {
@@ -132,7 +169,77 @@ class UdpTransport : public Transport {
   }
 
  private:
+  // What the transport knows of a peer that ENet does not.
+  struct PeerNote {
+    // Tells a peer from the one that had its place before.
+    enet_uint32 connectId = 0;
+    // The order of arrival: the older, the lower. 0 for a free place.
+    std::uint64_t arrival = 0;
+    // Its handshake is over, or this side opened it.
+    bool settled = false;
+  };
+
+  // The unsettled links from one address.
+  struct Newcomers {
+    int count = 0;
+    ENetPeer* oldest = nullptr;
+  };
+
+  // 1 drops the datagram.
+  static int ENET_CALLBACK intercept(ENetHost* host, ENetEvent* event) {
+    if (interceptDatagram(*host, event)) return 1;
+    return static_cast<UdpTransport*>(host->peers->data)->admits() ? 0 : 1;
+  }
+
+  // Whether the datagram that ENet is about to read may go on to it.
+  bool admits() {
+    if (admission_.linksPerAddress <= 0) return true;
+    const std::optional<enet_uint32> request = requestedLink({host_->receivedData, host_->receivedDataLength});
+    if (!request) return true;
+    const ENetAddress from = host_->receivedAddress;
+    int free = 0;
+    int fromThere = 0;
+    // By address, in ENet's byte order.
+    std::map<enet_uint32, Newcomers> newcomers;
+    for (ENetPeer& peer : peers()) {
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+        ++free;
+        continue;
+      }
+      // ENet ignores a repeated request.
+      if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == *request) return true;
+      const PeerNote& note = noteOf(peer);
+      fromThere += peer.address.host == from.host;
+      if (note.settled && linkOfPeer_[peer.incomingPeerID]) continue;
+      Newcomers& group = newcomers[peer.address.host];
+      ++group.count;
+      if (!group.oldest || note.arrival < notes_[group.oldest->incomingPeerID].arrival) group.oldest = &peer;
+    }
+    if (fromThere >= admission_.linksPerAddress) return false;
+    if (free > admission_.spareLinks) return true;
+    const auto crowded = std::ranges::max_element(newcomers, {}, [](const auto& group) { return group.second.count; });
+    const int own = newcomers.contains(from.host) ? newcomers[from.host].count : 0;
+    // Equal shares are left as they are, or two crowded addresses would take turns to close each other's links.
+    if (crowded == newcomers.end() || crowded->second.count < own + 2) return false;
+    giveWay(*crowded->second.oldest);
+    return true;
+  }
+
+  // Makes room at once, for a request that ENet is about to read.
+  void giveWay(ENetPeer& peer) {
+    if (const LinkId link = forget(peer)) failures_.push_back({Kind::Closed, link, fromEnet(peer.address)});
+    notes_[peer.incomingPeerID] = {};
+    enet_peer_reset(&peer);
+  }
+
   std::span<ENetPeer> peers() const { return {host_->peers, host_->peerCount}; }
+
+  // A peer that ENet has put in a place since the last look gets a new note.
+  PeerNote& noteOf(const ENetPeer& peer) {
+    PeerNote& note = notes_[peer.incomingPeerID];
+    if (note.arrival == 0 || note.connectId != peer.connectID) note = {peer.connectID, ++arrivals_};
+    return note;
+  }
 
   LinkId remember(ENetPeer& peer) {
     peerOfLink_[++lastLink_] = &peer;
@@ -163,10 +270,11 @@ class UdpTransport : public Transport {
     const Address from = fromEnet(event.peer->address);
     const LinkId link = linkOfPeer_[event.peer->incomingPeerID];
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      tune(*event.peer);
+      tune(*event.peer, admission_);
       return link ? TransportEvent{Kind::Connected, link, from}
                   : TransportEvent{Kind::Accepted, remember(*event.peer), from};
     }
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) notes_[event.peer->incomingPeerID] = {};
     if (!link) return std::nullopt;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return TransportEvent{Kind::Closed, forget(*event.peer), from};
     return TransportEvent{Kind::Packet, link, from, std::move(bytes)};
@@ -175,7 +283,7 @@ class UdpTransport : public Transport {
   void tendPeers() {
     for (ENetPeer& peer : peers()) {
       if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
-      tune(peer);
+      tune(peer, admission_);
       if (enet_list_size(&peer.outgoingCommands) <= kLongestBacklog) continue;
       if (const LinkId link = forget(peer)) failures_.push_back({Kind::Closed, link, fromEnet(peer.address)});
       enet_peer_disconnect_now(&peer, 0);
@@ -183,8 +291,11 @@ class UdpTransport : public Transport {
   }
 
   ENetHost* host_;
+  Admission admission_;
   LinkId lastLink_ = 0;
   std::vector<LinkId> linkOfPeer_;
+  std::vector<PeerNote> notes_;
+  std::uint64_t arrivals_ = 0;
   std::map<LinkId, ENetPeer*> peerOfLink_;
   // Links that ended without ENet having anything to report.
   std::deque<TransportEvent> failures_;
@@ -195,10 +306,10 @@ class UdpSockets : public Sockets {
   explicit UdpSockets(Ip listenOn) : listenOn_(listenOn) { enet_initialize(); }
   ~UdpSockets() override { enet_deinitialize(); }
 
-  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks) override {
+  std::unique_ptr<Transport> open(std::uint16_t port, int mostLinks, Admission admission) override {
     const ENetAddress address = toEnet({listenOn_, port});
     ENetHost* host = enet_host_create(&address, mostLinks, 1, 0, 0);
-    return host ? std::make_unique<UdpTransport>(host) : nullptr;
+    return host ? std::make_unique<UdpTransport>(host, admission) : nullptr;
   }
 
   Lookup lookUp(std::string_view hostName) override {
