@@ -5,7 +5,10 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
 #include "support/build_folder.h"
 
 namespace zul {
@@ -90,8 +93,61 @@ TEST(SpeakersDeathTest, LoopALongClipReadFromItsFile) {
   EXPECT_EXIT(_exit(!loopsALongClip()), testing::ExitedWithCode(0), "");
 }
 
+// A game whose speakers find no device plays on as if it had one: clips start, run their length and end, and every
+// frame comes straight back. A stall is cut short, and fails.
+bool playsWithoutADevice() {
+  const std::string stem = fs::temp_directory_path() / ("zul-no-device-" + std::to_string(getpid()));
+  recordTo(stem, "none");
+  Engine engine(Devices{.speakers = openSpeakers(ZUL_BUILD_FOLDER "/assets/sounds")});
+  // Long enough to be read from its file as it plays.
+  const Clip tune{"menuTune", 34};
+  const Clip click{"buttonSound", 0.3f};
+  AudioSource* music = nullptr;
+  AudioSource* button = nullptr;
+  engine.scene().build([&] {
+    music = &engine.scene().add("Music").add<AudioSource>();
+    button = &engine.scene().add("Button").add<AudioSource>();
+  });
+  music->clip = &tune;
+  music->loops = true;
+  music->play();
+  button->clip = &click;
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration slowest{};
+  int frames = 0;
+  // Each click is over before the next.
+  bool clickEnded = true;
+  for (; frames < 120; ++frames) {
+    if (frames % 30 == 0) {
+      clickEnded = clickEnded && !button->isPlaying();
+      button->play();
+    }
+    const auto start = Clock::now();
+    engine.frame(1.0 / 60);
+    slowest = std::max(slowest, Clock::now() - start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const bool played = engine.audio().timesPlayed("menuTune") == 1 && music->isPlaying() &&
+                      engine.audio().timesPlayed("buttonSound") == 4 && !button->isPlaying() && clickEnded;
+  const bool recorded = fs::exists(stem + ".wav");
+  fs::remove(stem + ".conf");
+  return played && frames == 120 && slowest < std::chrono::milliseconds(100) && !recorded;
+}
+
 TEST(SpeakersDeathTest, StaySilentWithoutADevice) {
-  EXPECT_EXIT(_exit(record("none", 4) != Vec2()), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        alarm(30);
+        _exit(record("none", 4) != Vec2());
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        alarm(30);
+        _exit(!playsWithoutADevice());
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
