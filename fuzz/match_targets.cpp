@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 #include "fuzz/forger.h"
 #include "fuzz/targets.h"
+#include "game/common/names.h"
 #include "game/ingame/chat.h"
 #include "game/world/tide_control.h"
 #include "support/match.h"
@@ -64,6 +65,38 @@ struct Stage {
   std::vector<IdentityId> cast;
 };
 
+// Whatever its host sent, a client goes back to the game list, whence its player may go on by the buttons that were
+// pressed, or stays in one whole match of its own: one level loader, at most one creature of its own, and no
+// identity twice.
+void checkClientAfterAttack(TestGame& client, bool wasOnTheList) {
+  // Long enough for a requested scene to load, and for a lost host to be noticed.
+  for (int frame = 0; frame < 20; ++frame) {
+    client.world.step();
+    wasOnTheList = wasOnTheList || client.engine.sceneName() == "-List";
+  }
+  const std::string& scene = client.engine.sceneName();
+  if (client.engine.network().state() == PeerState::Disconnected) {
+    if (!scene.empty() && !wasOnTheList) fail("a client that lost its host stayed in " + scene);
+    return;
+  }
+  if (!scene.empty() && scene != "-Scene") fail("a client in a match is in " + scene);
+  int loaders = 0;
+  int ownCreatures = 0;
+  std::vector<IdentityId> identities;
+  client.scene().forEachRunning<Identity>([&](const Identity& identity) {
+    identities.push_back(identity.id());
+    loaders += identity.object().name == kLevelLoaderName;
+  });
+  client.scene().forEachRunning<NetworkPlayers>([&](const NetworkPlayers& creature) {
+    ownCreatures += creature.isMine && creature.object().name == kLocalPlayerName;
+  });
+  std::ranges::sort(identities);
+  if (std::ranges::adjacent_find(identities) != identities.end()) fail("a client holds one identity twice");
+  if (loaders != 1) fail("a client in a match has " + std::to_string(loaders) + " level loaders");
+  if (ownCreatures > 1) fail("a client has " + std::to_string(ownCreatures) + " creatures of its own");
+  if (scene == "-Scene" && !client.scene().find(kHubName)) fail("a client's match has no hub");
+}
+
 }  // namespace
 
 void fuzzHost(ByteView input) {
@@ -105,7 +138,10 @@ void fuzzClient(ByteView input) {
     enterMatch(stage.guest);
     creatureOf(stage.guest).object().setPosition(choices.among(kProps).second);
   }
+  bool wasOnTheList = false;
+  stage.world.beforeFrame = [&] { wasOnTheList = wasOnTheList || stage.guest.engine.sceneName() == "-List"; };
   stage.attack(choices, stage.guest, *stage.host.engine.network().socket(), kGuestsLink, creatureOf(stage.host).viewId);
+  checkClientAfterAttack(stage.guest, wasOnTheList);
 }
 
 }  // namespace zul
