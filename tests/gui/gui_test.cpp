@@ -108,6 +108,7 @@ TEST_F(GuiTest, RowsGrowWithTheirTextAndTheNewestCanBeShownAtOnce) {
   EXPECT_FLOAT_EQ(newest.y + newest.height, 250);
   EXPECT_GT(newest.height, 64);
   EXPECT_GT(newest.x, 100);
+  ASSERT_FALSE(quads().empty());
   for (const Quad& quad : quads()) EXPECT_GE(quad.rect.y, 50) << "clipped to the window";
 }
 

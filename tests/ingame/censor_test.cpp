@@ -48,6 +48,7 @@ TEST_F(CensorTest, CleansLinesAndNamesAndReplacesTheWholeOfAHit) {
 }
 
 TEST_F(CensorTest, EveryEntryOfTheGamesListsCanMatch) {
+  for (const auto* list : {&censor->censor1, &censor->censor2, &censor->censor3}) ASSERT_FALSE(list->empty());
   for (const std::string& entry : censor->censor1) {
     EXPECT_THAT(censor->checkWords("x" + entry + "x", ChatLine), testing::AnyOf("squeaks", "bubbles")) << entry;
   }

@@ -254,6 +254,7 @@ TEST_F(MenuTest, EveryPageFitsTheScreenInReadableText) {
     for (const Vec2& screen : {Vec2(1620, 1080), Vec2(1920, 1080), Vec2(2400, 1080)}) {
       game.feed(ResizeEvent{screen});
       world.step();
+      EXPECT_FALSE(game.engine.gui().drawn().empty());
       for (const DrawnControl& control : game.engine.gui().drawn()) {
         SCOPED_TRACE(control.style + " \"" + control.text + "\" at " + toText(screen.x));
         EXPECT_TRUE(control.styleFound);

@@ -33,6 +33,7 @@ TEST_F(Creation, EveryCellOfTheGridChoosesTheCreatureThatItShows) {
     EXPECT_EQ(state.character, creature);
     EXPECT_TRUE(grid.items[grid.selected - 1].marker->activeSelf());
   }
+  ASSERT_EQ(grid.items.size(), 17U);
   for (const Choices::Item& cell : grid.items) {
     game.tap(middleOf(game, cell.x, cell.y, 70));
     EXPECT_TRUE(cell.art->findChild("character" + toText(state.character)));

@@ -110,6 +110,7 @@ TEST(MainMenu, ShowsTheSavedCreatureAndSceneryThatKeepsSwimming) {
   EXPECT_EQ(game.scene().find<TextMesh>("nameText")->text, "finn - rank: 7");
 
   const std::vector<Ref<SceneObject>>& scenery = game.scene().find<menuButtons>("Menu")->aiFish;
+  ASSERT_FALSE(scenery.empty());
   for (const Ref<SceneObject>& fish : scenery) fish->setActive(true);
   world.frameTime = 1.0 / 20;
   world.run(30);
@@ -132,6 +133,7 @@ void expectUnderTheirButtons(TestGame& game, const Choices& choices) {
       const Vec4 seen = lens * Vec4(point, 1);
       return (Vec2(seen.x, -seen.y) / seen.w + 1.0f) * screen / 2.0f;
     };
+    ASSERT_FALSE(choices.items.empty());
     for (const Choices::Item& item : choices.items) {
       const Vec2 middle = onScreen(item.art->position());
       EXPECT_LT(glm::distance(middle, middleOf(game, item.x, item.y, choices.size)), 1) << screen.x;

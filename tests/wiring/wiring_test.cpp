@@ -227,6 +227,7 @@ TEST(Wiring, EverySceneAndTemplateGivesItsScriptsWhatTheyAskFor) {
   }
 
   TestGame& host = hostMatch(world);
+  ASSERT_GT(host.engine.templates().all().size(), 40U);
   for (const Template& recipe : host.engine.templates().all()) {
     SCOPED_TRACE(recipe.name);
     const Pose pose{{20, 3, 20}, {}};
