@@ -104,10 +104,10 @@ class TwoGames : public testing::Test {
  protected:
   void SetUp() override {
     if (builtInSettings().masterServer != kLoopback) GTEST_SKIP() << "this build plays with services elsewhere";
-    // The ports are fixed, so where the system allows it the test has a network of its own.
-    if (unshare(CLONE_NEWNET) == 0) {
-      ASSERT_EQ(std::system("PATH=$PATH:/usr/sbin ip link set lo up"), 0);
-    }
+    // The ports are fixed, so the test has a network of its own: on the loopback that all share, it could meet
+    // another run's games and services.
+    if (unshare(CLONE_NEWNET) != 0) GTEST_SKIP() << "making a network of its own needs the rights of root";
+    ASSERT_EQ(std::system("PATH=$PATH:/usr/sbin ip link set lo up"), 0);
     services.emplace(kLoopback);
     onlooker = &world.addGame({.sockets = makeUdpSockets()}).engine.master();
     onlooker->setAddress(kLoopback, kMasterPort, kFacilitatorPort);
