@@ -129,7 +129,8 @@ void NetworkPlayers::pickUp() {
   start(setLocal(item));
   canPickup = false;
   staticV().energyAmount -= actionCost;
-  PauseMenu->questCompleted(inventory.count(itemRow(ItemId::BoomBox).name) == 2 ? "Surround sound BoomBoxes." : item.name + "  ");
+  PauseMenu->questCompleted(inventory.count(itemRow(ItemId::BoomBox).name) == 2 ? "Surround sound BoomBoxes."
+                                                                                : item.name + "  ");
   sounds.pickUp();
   start(actionWait());
 }
