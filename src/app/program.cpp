@@ -21,6 +21,9 @@
 namespace zul {
 namespace {
 
+// In seconds, for any one web request.
+constexpr double kWebTimeout = 20;
+
 std::shared_ptr<Window> openWindow(WindowOptions options) {
   options.title = "Zul";
   options.log = logLine;
@@ -38,7 +41,7 @@ std::shared_ptr<Storage> openProfile() {
 
 }  // namespace
 
-Devices realDevices() {
+Devices realDevices(const Settings& settings) {
   std::random_device entropy;
   Devices devices;
   devices.randomSeed = std::uint64_t{entropy()} << 32 | entropy();
@@ -46,7 +49,7 @@ Devices realDevices() {
   devices.model = machineModel();
   devices.storage = openProfile();
   devices.speakers = openSpeakers(assetFolder() / "sounds");
-  devices.http = makeHttpClient();
+  devices.http = makeHttpClient(kWebTimeout, settings.trustedAuthority);
   devices.sockets = makeUdpSockets();
   devices.openLink = openInBrowser;
   devices.localTime = localDateTime;
@@ -54,7 +57,9 @@ Devices realDevices() {
 }
 
 Program::Program(const Settings& settings, WindowOptions options)
-    : window_(openWindow(std::move(options))), engine_(shownIn(window_, realDevices())), input_(engine_.input()) {
+    : window_(openWindow(std::move(options))),
+      engine_(shownIn(window_, realDevices(settings))),
+      input_(engine_.input()) {
   installContent(engine_, settings);
   engine_.loadScene(kGateScene);
   // The scene loads at the end of a frame, and nobody needs to see the empty one before it.

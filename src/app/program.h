@@ -8,7 +8,7 @@ namespace zul {
 
 // The machine's profile, speakers and network. Call it once the window is open, or their complaints would bury the
 // one about the display.
-Devices realDevices();
+Devices realDevices(const Settings& settings = builtInSettings());
 
 // Zul on the machine's real devices, from its first screen on.
 class Program {

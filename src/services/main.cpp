@@ -13,6 +13,7 @@
 #include "services/facilitator.h"
 #include "services/master_server.h"
 #include "services/options.h"
+#include "services/tls.h"
 #include "services/web_server.h"
 
 namespace zul {
@@ -70,6 +71,8 @@ void serve(Options options) {
   const std::optional<Ip> address = parseIp(options.listen);
   if (!address) throw std::invalid_argument("--listen needs an IPv4 address, such as 0.0.0.0");
   options.announcement.picture = newsPicture(options);
+  const std::shared_ptr<SSL_CTX> tls =
+      options.tlsCertificate.empty() ? nullptr : makeTlsContext(options.tlsCertificate, options.tlsKey);
   const sigset_t stopSignals = blockStopSignals();
   allowEveryFile();
 
@@ -81,9 +84,17 @@ void serve(Options options) {
   fs::create_directories(folder);
   Records records(folder / "records.db");
   WebService web(std::move(options.announcement), records);
-  const WebServer webServer(web, options.listen, kWebPort);
+  const WebServer webServer(web, options.listen, kWebPort, tls);
 
-  std::printf("zul-services: serving on %s, with its records in %s\n", options.listen.c_str(), folder.c_str());
+  std::printf("zul-services: serving on %s, the web service over %s, with its records in %s\n", options.listen.c_str(),
+              tls ? "HTTPS" : "plain HTTP", folder.c_str());
+  if (!tls) {
+    std::puts(
+        "zul-services: anyone on the path between a player and these services can forge the check's answers,\n"
+        "  which can ban the player, name the moderator and choose the master servers; give --tls-cert and\n"
+        "  --tls-key to serve HTTPS, unless every player is on this machine or a network that you trust");
+  }
+  // In one piece, which is what a program that starts the services waits for.
   std::fflush(stdout);
   do {
     const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();

@@ -18,7 +18,7 @@ struct Option {
   bool announced = true;
 };
 
-std::array<Option, 9> optionsOf(Options& options) {
+std::array<Option, 11> optionsOf(Options& options) {
   Announcement& told = options.announcement;
   return {{
       {"--listen", "ADDRESS", "IPv4 address to serve on (127.0.0.1); 0.0.0.0 serves other machines too",
@@ -26,6 +26,9 @@ std::array<Option, 9> optionsOf(Options& options) {
       {"--data", "FOLDER", "where scores and cheat reports are kept (~/.local/share/zul-services)", &options.dataFolder,
        false},
       {"--picture", "FILE", "PNG picture behind the news (the game's own)", &options.pictureFile, false},
+      {"--tls-cert", "FILE", "PEM certificate chain, to serve HTTPS in place of HTTP (none)", &options.tlsCertificate,
+       false},
+      {"--tls-key", "FILE", "PEM private key of that certificate", &options.tlsKey, false},
       {"--version", "NUMBER", "oldest game version that may play online (that of this build)", &told.version},
       {"--news", "TEXT", "news text", &told.news},
       {"--master", "ADDRESS", "master server for players to use (the one their game was built with)",
@@ -49,6 +52,9 @@ Options parseOptions(std::span<const std::string> arguments) {
     if (++i == arguments.size()) throw std::invalid_argument(name + " needs a value");
     if (option->announced && contains(arguments[i], "|")) throw std::invalid_argument(name + " cannot contain \"|\"");
     *option->value = arguments[i];
+  }
+  if (options.tlsCertificate.empty() != options.tlsKey.empty()) {
+    throw std::invalid_argument("--tls-cert and --tls-key go together");
   }
   if (parseFloat(options.announcement.version).value_or(0) <= 0) {
     throw std::invalid_argument("--version must be a number above 0, such as 3.43");

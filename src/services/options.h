@@ -14,6 +14,9 @@ struct Options {
   // Empty for the defaults.
   std::string dataFolder;
   std::string pictureFile;
+  // PEM files; both empty for plain HTTP.
+  std::string tlsCertificate;
+  std::string tlsKey;
   Announcement announcement;
 };
 

@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/text.h"
 #include "engine/master/messages.h"
@@ -177,6 +182,37 @@ TEST_F(RealServicesTest, AnHonestCheckIsAnsweredAtOnceWhateverStrangersDo) {
       EXPECT_GT(strangers.floodReplies(), 100);
     }
   }
+}
+
+// The check can ban a device, name the moderator and choose the master servers, so the game takes it only from a
+// service whose certificate it trusts.
+TEST(RealServicesOverTls, TheGameTakesTheCheckOnlyFromAServiceThatItTrusts) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zul-certificates-" + std::to_string(getpid()));
+  const std::string address = RealServices::ownLoopbackAddress();
+  const RealServices services(address, makeSelfSignedCertificate(folder / "served", address));
+  std::ostringstream other;
+  other << std::ifstream(makeSelfSignedCertificate(folder / "other", address).certificate).rdbuf();
+
+  for (const bool trusted : {true, false}) {
+    SCOPED_TRACE(trusted);
+    RealWorld world(services);
+    if (!trusted) world.settings.trustedAuthority = other.str();
+    TestGame& ann = world.addPlayer("Ann");
+    if (trusted) {
+      goOnline(ann);
+      EXPECT_EQ(ann.state().remoteVersion, 3.43f);
+      EXPECT_THAT(ann.state().news, HasSubstr("Welcome"));
+      continue;
+    }
+    acceptTerms(ann);
+    EXPECT_TRUE(world.runUntil([&] { return ann.shows("Error, check your internet connection."); }));
+    EXPECT_EQ(ann.state().remoteVersion, 0);
+    EXPECT_EQ(ann.state().news, "");
+    EXPECT_EQ(ann.state().connectionTester, "");
+    EXPECT_EQ(ann.state().bossIP, world.settings.bossIP);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct RealWorld : TestWorld {
   }
 
   TestGame& addPlayer(const std::string& name, std::shared_ptr<Sockets> sockets = makeUdpSockets()) {
-    TestGame& game = addGame({.http = makeHttpClient(), .sockets = std::move(sockets)});
+    TestGame& game = addGame({.http = makeHttpClient(20, settings.trustedAuthority), .sockets = std::move(sockets)});
     game.state().name = name;
     game.state().rank = 5;
     return game;

@@ -164,7 +164,7 @@ TEST(ServiceRecords, AFileFromBeforeTheBoundsKeepsItsPlayers) {
 
 TEST(ServiceOptions, RefusesWhatWouldBreakTheCheckReply) {
   const std::vector<std::string> commandLines[] = {
-      {"--news", "a|b"}, {"--version", "nan"}, {"--data"}, {"--what", "x"}};
+      {"--news", "a|b"}, {"--version", "nan"}, {"--data"}, {"--what", "x"}, {"--tls-cert", "c.pem"}};
   for (const auto& arguments : commandLines) {
     EXPECT_THROW(parseOptions(arguments), std::invalid_argument) << arguments[0];
   }

@@ -1,4 +1,6 @@
 #include <curl/curl.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 #include <map>
 
@@ -21,10 +23,25 @@ std::string encoded(const Form& form) {
   return body;
 }
 
+// Called with each new TLS connection's settings, after the system's authorities are in.
+CURLcode trustAlso(CURL* /*easy*/, void* context, void* authorities) {
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+  const auto& text = *static_cast<const std::string*>(authorities);
+  const std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())),
+                                                      BIO_free);
+  int added = 0;
+  while (X509* certificate = PEM_read_bio_X509(pem.get(), nullptr, nullptr, nullptr)) {
+    added += X509_STORE_add_cert(store, certificate);
+    X509_free(certificate);
+  }
+  // A build whose authority cannot be read would otherwise quietly trust the system's alone.
+  return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
 // One request on its way.
 class Transfer {
  public:
-  Transfer(CURLM* multi, const HttpRequest& request, double timeoutSeconds)
+  Transfer(CURLM* multi, const HttpRequest& request, double timeoutSeconds, const std::string& trustedAuthorities)
       : multi_(multi), largestReply_(request.largestReply) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -35,6 +52,12 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a request waits for a name look-up that hangs.
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    if (!trustedAuthorities.empty()) {
+      curl_easy_setopt(easy_, CURLOPT_SSL_CTX_FUNCTION, &trustAlso);
+      curl_easy_setopt(easy_, CURLOPT_SSL_CTX_DATA, &trustedAuthorities);
+      // The system's authorities, once read, would be kept without the added one.
+      curl_easy_setopt(easy_, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    }
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     if (!request.form.empty()) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, encoded(request.form).c_str());
@@ -82,11 +105,12 @@ class Transfer {
 
 class CurlClient : public HttpClient {
  public:
-  explicit CurlClient(double timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {}
+  CurlClient(double timeoutSeconds, std::string trustedAuthorities)
+      : timeoutSeconds_(timeoutSeconds), trustedAuthorities_(std::move(trustedAuthorities)) {}
 
   PendingReply send(const HttpRequest& request) override {
     if (!multi_) multi_.reset(curl_multi_init());
-    auto transfer = std::make_unique<Transfer>(multi_.get(), request, timeoutSeconds_);
+    auto transfer = std::make_unique<Transfer>(multi_.get(), request, timeoutSeconds_, trustedAuthorities_);
     PendingReply reply = transfer->reply();
     if (!reply->done) transfers_.emplace(transfer->handle(), std::move(transfer));
     return reply;
@@ -104,6 +128,8 @@ class CurlClient : public HttpClient {
 
  private:
   double timeoutSeconds_;
+  // Lives as long as the transfers that point to it.
+  std::string trustedAuthorities_;
   // Made with the first request, so that starting the game does not pay for it.
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
@@ -111,8 +137,8 @@ class CurlClient : public HttpClient {
 
 }  // namespace
 
-std::shared_ptr<HttpClient> makeHttpClient(double timeoutSeconds) {
-  return std::make_shared<CurlClient>(timeoutSeconds);
+std::shared_ptr<HttpClient> makeHttpClient(double timeoutSeconds, std::string trustedAuthorities) {
+  return std::make_shared<CurlClient>(timeoutSeconds, std::move(trustedAuthorities));
 }
 
 }  // namespace zul

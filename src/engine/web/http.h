@@ -42,8 +42,9 @@ class HttpClient {
   virtual void poll() = 0;
 };
 
-// The client that the program uses. It verifies the certificates of https hosts.
-std::shared_ptr<HttpClient> makeHttpClient(double timeoutSeconds = 20);
+// The client that the program uses. It verifies the certificates of https hosts against the system's authorities, and
+// those of `trustedAuthorities`, PEM text, such as the certificate of a server that signed its own.
+std::shared_ptr<HttpClient> makeHttpClient(double timeoutSeconds = 20, std::string trustedAuthorities = {});
 
 // Sends through the game's client; a game without one gets a failed reply.
 PendingReply fetch(const Engine& engine, const HttpRequest& request);

@@ -14,6 +14,8 @@ struct Settings {
   std::string backupMasterServer;
   // The moderator's address until the check service names one.
   std::string bossIP;
+  // PEM text of a certificate authority that https addresses may be signed by, besides the system's; empty for none.
+  std::string trustedAuthority;
 
   std::string gamesLink;
   std::string guestbookLink;
