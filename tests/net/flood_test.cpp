@@ -245,13 +245,13 @@ TEST_F(Flood, UnansweredRequestsHoldTheirPlacesForSecondsAndARepeatHoldsNoMore) 
   EXPECT_GT(wallTime() - start, GameSocket::kAdmission.answerTime - 1) << "the address went beyond its share";
 }
 
-TEST_F(Flood, AStrangerWhoNeverSaysHelloIsClosedWithinThreeSeconds) {
+TEST_F(Flood, AStrangerWhoNeverSaysHelloIsClosedWithinFourSeconds) {
   Crowd mute(kStranger, hostAddress, 1, {});
   attack = [&] { mute.pump(); };
   ASSERT_TRUE(runUntil([&] { return mute.connected == 1; }, 2));
   const double start = wallTime();
   ASSERT_TRUE(runUntil([&] { return mute.closed == 1; }, 10));
-  EXPECT_NEAR(wallTime() - start, 3, 0.5);
+  EXPECT_NEAR(wallTime() - start, 4, 0.5);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class GameSocket {
   // The largest match, and room for the guest and for those who must be told that it is full.
   static constexpr int kMostLinks = 64;
   // A household may bring a whole match from one address. The spare links are the guest's.
-  static constexpr Admission kAdmission{.linksPerAddress = 40, .spareLinks = 4, .answerTime = 3};
+  static constexpr Admission kAdmission{.linksPerAddress = 40, .spareLinks = 4, .answerTime = 4};
 
   GameSocket(Sockets* sockets, const Clock& clock) : sockets_(sockets), clock_(clock) {}
 

@@ -9,8 +9,8 @@ namespace {
 // Eighteen beats in a row must be lost before a living peer is taken for dead.
 constexpr double kBeatInterval = 0.5;
 constexpr double kLongestSilence = 9;
-// A joiner says hello as soon as its link is open, so this allows for a few losses on the way.
-constexpr double kLongestHandshake = 3;
+// A joiner says hello as soon as its link is open: this allows for several losses in a row on the worst line.
+constexpr double kLongestHandshake = 4;
 constexpr double kMessagesPerSecond = 200;
 constexpr double kPingSmoothing = 0.2;
 
