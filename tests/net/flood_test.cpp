@@ -119,6 +119,10 @@ struct AttackKind {
   Attack (*make)();
 };
 
+void PrintTo(const AttackKind& kind, std::ostream* out) {
+  *out << kind.tag;
+}
+
 class StallingLinks : public Flood, public testing::WithParamInterface<AttackKind> {};
 
 TEST_P(StallingLinks, KeepNoRealPlayerOutForTenSeconds) {
@@ -135,6 +139,19 @@ TEST_P(StallingLinks, KeepNoRealPlayerOutForTenSeconds) {
               wallTime() - start);
   EXPECT_TRUE(joined) << flood.name;
   EXPECT_THAT(joiner.failures, testing::IsEmpty());
+
+  // The host still reaches the services: some links are only for those that it opens itself.
+  const std::shared_ptr<Sockets> elsewhere = makeUdpSockets();
+  const std::unique_ptr<Transport> service = elsewhere->open(0, 1);
+  host.network().socket()->connect({kLoopbackIp, service->port()});
+  bool accepted = false;
+  const auto hearService = [&] {
+    while (const std::optional<TransportEvent> event = service->poll()) {
+      accepted = accepted || event->kind == TransportEvent::Kind::Accepted;
+    }
+    return accepted;
+  };
+  EXPECT_TRUE(runUntil(hearService, 2)) << flood.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flood, StallingLinks,
