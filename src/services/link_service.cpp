@@ -10,13 +10,20 @@ constexpr int kLinksPerPort = 4000;
 constexpr double kVisitTime = 10;
 // A flood on one port must not starve the others.
 constexpr int kEventsPerTurn = 1000;
+// A forged sender never answers, so the place that its request takes at the transport is given back after this many
+// seconds, where it would otherwise be kept for the whole time that the game's own requests have. An honest visitor
+// answers within a round trip, and its transport sends again what is lost.
+constexpr double kAnswerTime = 2;
 
 }  // namespace
 
 LinkService::LinkService(Sockets& sockets, std::initializer_list<std::uint16_t> ports, int linksPerAddress)
     : linksPerAddress_(linksPerAddress) {
   for (const std::uint16_t port : ports) {
-    if (!ports_.emplace_back(sockets.open(port, kLinksPerPort))) {
+    // Sharing the places out by address would cost the transport a look at every link for each request, which at
+    // these many links cannot keep up with a flood; so none is.
+    const Admission admission{.answerTime = kAnswerTime};
+    if (!ports_.emplace_back(sockets.open(port, kLinksPerPort, admission))) {
       throw std::runtime_error("cannot listen on UDP port " + std::to_string(port));
     }
   }

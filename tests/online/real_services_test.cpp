@@ -90,6 +90,29 @@ TEST_F(RealServicesTest, OneGameHostsAndASecondFindsAndJoinsItDespiteGarbageOnEv
   EXPECT_EQ(ann.engine.network().connections().size(), 1U);
 }
 
+// Seconds until a link to the game list opens; -1 when it does not within `patience`.
+double secondsToLink(const RealServices& services, double patience) {
+  const std::unique_ptr<Transport> host = makeUdpSockets()->open(0, 1);
+  const double start = wallTime();
+  host->connect({*parseIp(services.address), kMasterPort});
+  for (; wallTime() < start + patience; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+    while (const std::optional<TransportEvent> event = host->poll()) {
+      if (event->kind == TransportEvent::Kind::Connected) return wallTime() - start;
+    }
+  }
+  return -1;
+}
+
+// A forged sender never finishes the handshake, so the place that its request takes must soon be free again.
+TEST_F(RealServicesTest, ForgedRequestsForLinksHoldTheirPlacesOnlyBriefly) {
+  forgeLinkRequests({*parseIp(services.address), kMasterPort}, 6000);
+  EXPECT_LT(secondsToLink(services, 0.5), 0) << "the places were not all taken";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const double seconds = secondsToLink(services, 3);
+  EXPECT_GE(seconds, 0);
+  EXPECT_LT(seconds, 0.5);
+}
+
 TEST_F(RealServicesTest, AnyNameSurvivesThePostAndTheServicesDeath) {
   const std::string name = "a&b=c+ %20é";
   EXPECT_EQ(replyTo(scorePost(name)).body, "done");
