@@ -245,6 +245,21 @@ TEST_F(Flood, AHouseholdBringsAWholeMatchFromOneAddressButNoMoreThanItsShareOfLi
   EXPECT_EQ(host.network().connections().size(), 32U);
 }
 
+TEST_F(Flood, AHouseholdOfAWholeMatchJoinsUnderAFloodWithinTenSeconds) {
+  const std::function<void()> knocks = unansweredKnocks().begin(*this);
+  std::optional<Crowd> players;
+  attack = [&] {
+    knocks();
+    if (players) players->pump();
+  };
+  runFor(3);
+  const double start = wallTime();
+  players.emplace(kHousehold, hostAddress, 32, Crowd::Manners{.greeting = catalogue()});
+  const bool joined = runUntil([&] { return players->welcomed == 32; }, 10);
+  std::printf("under the same flood 32 players from one address took %.2f s to join\n", wallTime() - start);
+  EXPECT_TRUE(joined) << players->welcomed << " joined";
+}
+
 TEST_F(Flood, UnansweredRequestsHoldTheirPlacesForSecondsAndARepeatHoldsNoMore) {
   Knocker knocker(kAttacker);
   attack = [&] { knocker.pump(); };
