@@ -105,7 +105,7 @@ double secondsToLink(const RealServices& services, double patience) {
 
 // A forged sender never finishes the handshake, so the place that its request takes must soon be free again.
 TEST_F(RealServicesTest, ForgedRequestsForLinksHoldTheirPlacesOnlyBriefly) {
-  forgeLinkRequests({*parseIp(services.address), kMasterPort}, 6000);
+  forgeLinkRequests({*parseIp(services.address), kMasterPort}, 8000);
   EXPECT_LT(secondsToLink(services, 0.5), 0) << "the places were not all taken";
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   const double seconds = secondsToLink(services, 3);
