@@ -94,10 +94,10 @@ bool showsLineIn(const Desktop& desktop, int colour) {
   return showsChat(desktop) && shareOf(desktop, kNameColours[colour].colour, {10, 15, 30, 160}) > 0;
 }
 
-// Through the gate, the main menu, the terms and the version check. Enter gives the gate's first answer, which is
-// right one time in four; after a wrong one the gate asks anew.
+// Through the gate, the main menu, the terms and the version check. A gives the gate's first answer, which is right
+// one time in four, and confirms on the screens after it; after a wrong answer the gate asks anew.
 void reachGameList(Desktop& desktop) {
-  pressUntil(desktop, {"Return"}, "the game list showed", [&] { return showsGameList(desktop); });
+  pressUntil(desktop, {"a"}, "the game list showed", [&] { return showsGameList(desktop); });
 }
 
 class TwoGames : public testing::Test {

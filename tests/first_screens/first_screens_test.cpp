@@ -57,6 +57,33 @@ TEST_F(FirstScreens, AWrongAnswerLocksTheGateForTenSecondsAndThenItAsksAnew) {
   EXPECT_EQ(engine.sceneName(), kGateScene);
 }
 
+TEST_F(FirstScreens, OnlyTheKeysThatTheGateShowsAnswerItAndEachItsOwnButton) {
+  const auto badge = [&](const char* letter) { return game.control(letter)->style; };
+  gate().answers.fill(gate().answer + 1);
+  for (int code = 0; code <= static_cast<int>(Key::Down); ++code) {
+    if (std::string_view("abxy").find(static_cast<char>(code)) != std::string_view::npos) continue;
+    game.feed(KeyEvent{Key{code}});
+    game.feed(KeyEvent{Key{code}, false});
+  }
+  world.run(0.5);
+  EXPECT_EQ(gate().reply, "") << "a key that the gate does not show answered it";
+  EXPECT_EQ(badge("A"), "key");
+
+  const std::array<std::pair<Key, const char*>, 4> letters = {
+      {{Key{'a'}, "A"}, {Key{'b'}, "B"}, {Key{'x'}, "X"}, {Key{'y'}, "Y"}}};
+  for (size_t button = 0; button < letters.size(); ++button) {
+    gate().answers.fill(gate().answer + 1);
+    gate().answers[button] = gate().answer;
+    EXPECT_EQ(badge(letters[button].second), "key");
+    game.strike(letters[button].first);
+    EXPECT_EQ(gate().reply, "Correct!") << letters[button].second;
+    gate().reply.clear();
+    world.step();
+  }
+  game.press(Button::Left);
+  EXPECT_EQ(badge("A"), "") << "with a pad, the pad's button";
+}
+
 TEST_F(FirstScreens, StartupIgnoresTapsAndLeadsToTheTutorialUntilItIsDone) {
   for (const char* next : {"-Tutorial", "-Menu"}) {
     game.open("-Startup");

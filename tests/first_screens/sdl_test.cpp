@@ -176,7 +176,9 @@ TEST_F(RealProgram, APadsSticksAndTriggersWorkUntilItIsUnplugged) {
 TEST_F(RealProgram, AFocusedFieldTurnsOnTextInput) {
   struct Field : Script {
     std::string text;
+    bool pressedA = false;
     void onFirstFrame() override { engine().gui().focus("field"); }
+    void onFrame() override { pressedA |= engine().input().pressed(Button::A); }
     void onGui(Gui& gui) override { gui.textField("field", {0, 0, 200, 40}, text, 10); }
   };
   launch();
@@ -185,6 +187,8 @@ TEST_F(RealProgram, AFocusedFieldTurnsOnTextInput) {
   engine().scene().build([&] { field = &engine().scene().add("Field").add<Field>(); });
   run(0.1);
   EXPECT_TRUE(SDL_IsTextInputActive());
+  // Where Enter would otherwise be `A`: the gate's own keys leave it out.
+  engine().input().setKeyMode(KeyMode::Menus);
   push({.text = {.type = SDL_TEXTINPUT, .text = "zül!"}});
   for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_RETURN}) {
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
@@ -193,6 +197,7 @@ TEST_F(RealProgram, AFocusedFieldTurnsOnTextInput) {
   EXPECT_EQ(field->text, "zül");
   EXPECT_FALSE(SDL_IsTextInputActive());
   EXPECT_EQ(gate().reply, "") << "Enter went to the field, not to the first answer";
+  EXPECT_FALSE(field->pressedA);
 }
 
 TEST(SdlInput, AllowsForDensityAndBarsAndCountsATouchOnce) {

@@ -64,6 +64,12 @@ void TestGame::press(Button button) {
   world.run(kSettlingTime);
 }
 
+void TestGame::strike(Key key) {
+  feed(KeyEvent{key, true});
+  feed(KeyEvent{key, false});
+  world.run(kSettlingTime);
+}
+
 void TestGame::tap(Vec2 point) {
   constexpr int kTappingFinger = 9;
   touch(kTappingFinger, TouchPhase::Began, point);

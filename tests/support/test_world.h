@@ -34,6 +34,8 @@ class TestGame {
 
   // These run the world until the debounce is over.
   void press(Button button);
+  // Down and up, as the briefest press of a key.
+  void strike(Key key);
   void tap(Vec2 point);
   // Taps the middle of what `control` finds. Throws when there is nothing.
   void tap(std::string_view styleOrText);

@@ -158,6 +158,7 @@ Skin* gateSkin(Engine& engine) {
 Skin* gateAnswerSkin(Engine& engine) {
   return variant(engine, "gate answers", [&](Skin& skin) {
     skin.label = onPicture(engine.assets(), "bubbles/choice", 1, coloured(lightText("", 14, {0, 0}), kSun));
+    skin.customStyles.push_back(onPanel(engine.assets(), "panel", coloured(lightText("key", 14, {0, 0}), kSun)));
   });
 }
 

@@ -13,6 +13,7 @@ constexpr unsigned kMenus = bit(KeyMode::Menus);
 constexpr unsigned kSwimming = bit(KeyMode::Swimming);
 constexpr unsigned kBook = bit(KeyMode::Book);
 constexpr unsigned kPage = bit(KeyMode::Page) | kBook;
+constexpr unsigned kLetters = bit(KeyMode::Letters);
 constexpr unsigned kAlways = kMenus | kSwimming | kPage;
 
 struct ButtonKey {
@@ -26,13 +27,13 @@ constexpr auto kButtonKeys = std::to_array<ButtonKey>({
     {Key::Enter, Button::A},
     {Key::Space, Button::A},
     {Key{'e'}, Button::A},
-    {Key{'a'}, Button::A, kMenus},
-    {Key{'b'}, Button::B, kMenus | kPage},
+    {Key{'a'}, Button::A, kMenus | kLetters},
+    {Key{'b'}, Button::B, kMenus | kPage | kLetters},
     {Key{'q'}, Button::B, kSwimming},
     {Key::Escape, Button::B, kMenus},
-    {Key{'x'}, Button::X},
+    {Key{'x'}, Button::X, kAlways | kLetters},
     {Key{'c'}, Button::X},
-    {Key{'y'}, Button::Y},
+    {Key{'y'}, Button::Y, kAlways | kLetters},
     {Key{'f'}, Button::Y},
     {Key{'1'}, Button::L1},
     {Key{'2'}, Button::R1},
@@ -42,11 +43,11 @@ constexpr auto kButtonKeys = std::to_array<ButtonKey>({
     {Key{'5'}, Button::Select},
     {Key::Escape, Button::Menu, kSwimming | kPage},
     {Key{'m'}, Button::Menu},
-    {Key::Left, Button::Left, kMenus | kPage},
-    {Key::Right, Button::Right, (kMenus | kPage) & ~kBook},
+    {Key::Left, Button::Left, kMenus | kPage | kLetters},
+    {Key::Right, Button::Right, ((kMenus | kPage) & ~kBook) | kLetters},
     {Key::Right, Button::R1, kBook},
-    {Key::Up, Button::Up, kMenus | kPage},
-    {Key::Down, Button::Down, kMenus | kPage},
+    {Key::Up, Button::Up, kMenus | kPage | kLetters},
+    {Key::Down, Button::Down, kMenus | kPage | kLetters},
     {Key{'t'}, Button::Left, kSwimming},
     // Tab opens the log book, which is `Right` in a match and `Down` in the tutorial.
     {Key::Tab, Button::Right, kAlways & ~kBook},

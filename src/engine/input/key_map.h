@@ -17,6 +17,9 @@ enum class KeyMode {
   Page,
   // As `Page`, for the log book of a match. `Right` would close it, so the right arrow is `R1` and Tab is `Menu`.
   Book,
+  // For a screen that shows the letters of its buttons and offers no selection: only the letters A, B, X and Y press
+  // those buttons, and the arrows are the direction pad. No other key presses anything.
+  Letters,
 };
 
 std::vector<Button> buttonsOfKey(Key key, KeyMode mode);

@@ -16,13 +16,14 @@ constexpr const char* kNotice =
 constexpr const char* kQuestion = " To continue, what is the answer?\n ";
 constexpr const char* kWrong = "Wrong!";
 
-// The letter is both the pad's button and the keyboard's key.
+// The letter is both the pad's button and the keyboard's key, and no other key answers.
 constexpr auto kAnswerButtons = std::to_array<std::pair<Button, const char*>>(
     {{Button::A, "A"}, {Button::B, "B"}, {Button::X, "X"}, {Button::Y, "Y"}});
 
 }  // namespace
 
 void PGL::onFirstFrame() {
+  input().setKeyMode(KeyMode::Letters);
   onScreenResized();
   generateSum();
 }
@@ -69,7 +70,8 @@ void PGL::drawAnswers(Gui& gui) {
     const auto& [padButton, letter] = kAnswerButtons[i];
     const float x = 130 * static_cast<float>(i);
     const bool touched = gui.button(rectW(x, 220, 90, 45), toText(answers[i]));
-    gui.label(rectIcon(x + 45, 257, 22), letter);
+    // Drawn as a key while the keyboard or the mouse is in use, and as the pad's button otherwise.
+    gui.label(rectIcon(x + 45, 257, 22), letter, input().atKeyboard() ? "key" : "");
     if (debounced(touched || input().pressed(padButton))) start(answers[i] == answer ? Correct() : Wrong());
   }
 }
