@@ -132,7 +132,8 @@ TEST_F(GuiTest, AFocusedFieldTakesTheKeysAndAScriptSeesEnterFirst) {
   EXPECT_TRUE(engine.input().typing());
 
   shown = false;
-  frames();
+  // Long enough for a player who was typing to see that the field went.
+  frames(70);
   strike(Key::Enter);
   frames();
   EXPECT_TRUE(pressed);

@@ -47,6 +47,36 @@ TEST_F(InputTest, TheBriefestKeyPressCountsOnceAndRepeatsDoNot) {
   EXPECT_FALSE(input.pressed(Button::Left));
 }
 
+TEST_F(InputTest, KeysStruckIntoAFieldThatWentActOnNothingUntilReleased) {
+  const auto keyDown = [](char key) { return KeyEvent{Key{key}}; };
+  const auto keyUp = [](char key) { return KeyEvent{Key{key}, false}; };
+  // Seconds after the field went by itself, and whether `A` is then pressed: keys struck as the player goes on typing,
+  // and ones struck after the player has looked up. After an Escape that closed it, each presses.
+  const std::vector<std::tuple<double, std::vector<InputEvent>, bool>> strokes = {
+      {0.3, {keyDown('e'), keyUp('e')}, false},
+      {1.0, {keyDown('e'), keyUp('e')}, false},
+      {1.5, {KeyEvent{Key::Enter}}, false},
+      {3.0, {keyDown('e'), keyUp('e')}, true},
+      {3.1, {KeyEvent{Key::Enter, false}, KeyEvent{Key::Enter}}, true},
+  };
+  for (const bool askedToStop : {false, true}) {
+    input.setTyping(true);
+    frame({keyDown('w'), TextEvent{"w"}});
+    if (askedToStop) frame({KeyEvent{Key::Escape}, KeyEvent{Key::Escape, false}});
+    input.setTyping(false);
+    const double closed = now;
+    for (const auto& [time, events, acts] : strokes) {
+      frame(events, closed + time - now);
+      EXPECT_EQ(input.pressed(Button::A), acts || askedToStop) << time;
+      EXPECT_EQ(input.axis(Axis::Vertical), 0) << "'w' was down when the field went";
+    }
+    frame({keyUp('w'), KeyEvent{Key::Enter, false}});
+    frame({keyDown('w')});
+    EXPECT_EQ(input.axis(Axis::Vertical), 1);
+    frame({keyUp('w')});
+  }
+}
+
 TEST_F(InputTest, LosingTheWindowLetsGoOfEverything) {
   frame({KeyEvent{Key{'w'}}, PadAxisEvent{Axis::RightH, 1}, TouchEvent{0, TouchPhase::Began, {}}});
   frame({FocusLostEvent{}});

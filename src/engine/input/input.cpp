@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/text.h"
 
@@ -11,6 +12,8 @@ constexpr double kMultiTapTime = 0.3;
 // As a fraction of the screen's height.
 constexpr float kMultiTapReach = 0.08f;
 constexpr float kStickDeadZone = 0.18f;
+// Seconds. A player who goes on typing strikes keys closer together than this; one who looks up takes longer.
+constexpr double kTypingPause = 1;
 
 }  // namespace
 
@@ -75,12 +78,32 @@ void Input::apply(const PointerEvent& event) {
   wheel_ += event.wheel;
 }
 
+void Input::setTyping(bool typing) {
+  if (typing_ && !typing) {
+    std::ranges::move(heldKeys_, std::back_inserter(silentKeys_));
+    heldKeys_.clear();
+    const auto endsTyping = [](char typed) { return Key{typed} == Key::Enter || Key{typed} == Key::Escape; };
+    typingOn_ = !std::ranges::any_of(typed_, endsTyping);
+  }
+  if (typing) typingOn_ = false;
+  typing_ = typing;
+}
+
 void Input::apply(const KeyEvent& event) {
   if (!event.down) {
     std::erase(heldKeys_, event.key);
+    std::erase(silentKeys_, event.key);
     return;
   }
+  if (std::ranges::count(silentKeys_, event.key) > 0) return;
+  if (!typing_ && typingOn_ && now_ - lastStroke_ <= kTypingPause) {
+    silentKeys_.push_back(event.key);
+    lastStroke_ = now_;
+    return;
+  }
+  typingOn_ = false;
   const bool repeated = std::ranges::count(heldKeys_, event.key) > 0;
+  if (typing_) lastStroke_ = now_;
   if (typing_ &&
       (event.key == Key::Backspace || (!repeated && (event.key == Key::Enter || event.key == Key::Escape)))) {
     typed_ += static_cast<char>(event.key);
@@ -94,7 +117,9 @@ void Input::apply(const KeyEvent& event) {
 }
 
 void Input::apply(const TextEvent& event) {
-  if (typing_) typed_ += repairedText(event.text);
+  if (!typing_) return;
+  typed_ += repairedText(event.text);
+  lastStroke_ = now_;
 }
 
 void Input::apply(const PadButtonEvent& event) {
@@ -116,6 +141,8 @@ void Input::apply(const FocusLostEvent& /*event*/) {
     if (!touch.lifted()) touch.phase = TouchPhase::Cancelled;
   }
   heldKeys_.clear();
+  silentKeys_.clear();
+  typingOn_ = false;
   padAxes_ = {};
   pointer_.reset();
 }

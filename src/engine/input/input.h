@@ -52,9 +52,11 @@ class Input {
   // Every scene starts with `KeyMode::Menus`.
   void setKeyMode(KeyMode mode) { keyMode_ = mode; }
 
-  // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it.
+  // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it. When the
+  // typing ends otherwise than by a typed Enter or Escape, the player may not have seen it end: keys that are down
+  // then, and those struck while the player goes on typing, press nothing and steer nothing until they are released.
   bool typing() const { return typing_; }
-  void setTyping(bool typing) { typing_ = typing; }
+  void setTyping(bool typing);
   // What was typed in this frame, with Backspace, Enter and Escape as their control characters.
   const std::string& typed() const { return typed_; }
 
@@ -90,6 +92,12 @@ class Input {
   std::vector<Key> heldKeys_;
   // Those held at any time in this frame, so that the briefest press still steers.
   std::vector<Key> steeringKeys_;
+  // Held, but struck into a text field, or into one that has just gone, so that they act on nothing.
+  std::vector<Key> silentKeys_;
+  // When the latest key was typed or silenced.
+  double lastStroke_ = 0;
+  // A field went while the player was typing, and no key has acted since.
+  bool typingOn_ = false;
   KeyMode keyMode_ = KeyMode::Menus;
   bool atKeyboard_ = false;
   bool typing_ = false;
