@@ -34,7 +34,7 @@ TEST_F(ChatTest, ALineIsCensoredShownEverywhereAndCutOnTheHud) {
   }
 }
 
-TEST_F(ChatTest, ShortRepeatedAndHastyLinesAreRefusedAndTheKeyboardOnlyTypes) {
+TEST_F(ChatTest, ShortAndRepeatedLinesAreRefusedHastyOnesWaitAndTheKeyboardOnlyTypes) {
   const Vec3 place = creatureOf(guest).object().position();
   const auto enter = [&](const char* line) {
     while (!chatOf(guest).inputField.empty()) hit(guest, Key::Backspace);
@@ -47,10 +47,14 @@ TEST_F(ChatTest, ShortRepeatedAndHastyLinesAreRefusedAndTheKeyboardOnlyTypes) {
   EXPECT_FALSE(guest.control("arrowR"));
   enter("ww");
   enter("too soon");
+  EXPECT_EQ(chatOf(guest).inputField, "") << "the line waits for its turn, out of the way of the next";
+  enter("too soon");
+  EXPECT_EQ(chatOf(guest).inputField, "too soon") << "the same line twice in a row";
   world.run(kChatPause);
-  enter("ww");
+  EXPECT_THAT(history(host), ElementsAre("Bob: ww", "Bob: too soon"));
   enter("at last");
-  EXPECT_THAT(history(host), ElementsAre("Bob: ww", "Bob: at last"));
+  world.run(kChatPause);
+  EXPECT_THAT(history(host), ElementsAre("Bob: ww", "Bob: too soon", "Bob: at last"));
   EXPECT_EQ(creatureOf(guest).object().position(), place);
 
   guest.type(std::string(100, 'z'));
@@ -58,6 +62,47 @@ TEST_F(ChatTest, ShortRepeatedAndHastyLinesAreRefusedAndTheKeyboardOnlyTypes) {
   hit(guest, Key::Escape);
   EXPECT_TRUE(guest.control("chat_button"));
   EXPECT_FALSE(guest.engine.input().typing());
+}
+
+// Typed as a keyboard does it: each key goes down, gives its character and comes up, a fifth of a second apart.
+void typeKeys(TestGame& game, std::string_view keys) {
+  for (const char key : keys) {
+    game.feed(KeyEvent{Key{key}});
+    if (game.engine.input().typing()) game.feed(TextEvent{std::string(1, key)});
+    game.feed(KeyEvent{Key{key}, false});
+    game.world.run(0.2);
+  }
+}
+
+TEST_F(ChatTest, EachEnterSendsItsOwnLineHoweverQuicklyTheyCome) {
+  guest.press(Button::Left);
+  chatOf(guest).inputField.clear();
+  for (const char* line : {"time", "rp waves", "hi all", "bye"}) {
+    typeKeys(guest, line);
+    hit(guest, Key::Enter);
+  }
+  world.run(4 * kChatPause);
+  EXPECT_THAT(history(host), ElementsAre(testing::StartsWith(" - The date & time for Bob"), " - Bob waves - ",
+                                         "Bob: hi all", "Bob: bye"));
+  EXPECT_EQ(chatOf(guest).inputField, "");
+}
+
+TEST_F(ChatTest, ADefeatInMidLineLeavesTheRestOfTheLineActingOnNothing) {
+  guest.press(Button::Left);
+  chatOf(guest).inputField.clear();
+  guest.feed(KeyEvent{Key{'w'}});
+  typeKeys(guest, "see you");
+  defeat(guest);
+  ASSERT_FALSE(chatOf(guest).showChat);
+  // Past the three seconds after which Respawn shows, and then the Enter that would have sent the line.
+  typeKeys(guest, " later, all of you at the reef");
+  hit(guest, Key::Enter);
+  EXPECT_TRUE(creatureOf(guest).defeated);
+  EXPECT_EQ(guest.engine.input().axis(Axis::Vertical), 0) << "a key held at the defeat";
+
+  world.run(1.2);
+  hit(guest, Key::Enter);
+  EXPECT_FALSE(creatureOf(guest).defeated) << "once the player has looked up, Enter respawns";
 }
 
 TEST_F(ChatTest, ThePressThatClosesTheChatDoesNotDropWhatIsHeld) {

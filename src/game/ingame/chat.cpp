@@ -21,6 +21,9 @@ constexpr size_t kLongestHistory = 25;
 constexpr float kChatVolume = 0.4f;
 // The history view clamps it to its newest line.
 constexpr float kScrolledToEnd = 100000;
+// Lines that can wait for their turn; one more waits in the field.
+constexpr size_t kMostHeldLines = 3;
+
 std::string shortened(const std::string& line, int length) {
   return characterCount(line) > length ? firstCharacters(line, length) + "..." : line;
 }
@@ -69,7 +72,13 @@ void Chat::changeColour() {
 }
 
 bool Chat::canSend() const {
-  return waited && characterCount(inputField) > 1 && inputField != previousInput;
+  const std::string& last = heldLines.empty() ? previousInput : heldLines.back();
+  return characterCount(inputField) > 1 && inputField != last && heldLines.size() < kMostHeldLines;
+}
+
+void Chat::enter() {
+  if (!waited) return heldLines.push_back(std::exchange(inputField, {}));
+  submit();
 }
 
 void Chat::submit() {
@@ -85,6 +94,12 @@ Routine Chat::pleaseWait() {
   waited = false;
   co_await seconds(3);
   waited = true;
+  if (heldLines.empty()) co_return;
+  // What the player is typing now stays in the field.
+  std::string typing = std::exchange(inputField, heldLines.front());
+  heldLines.erase(heldLines.begin());
+  submit();
+  inputField = std::move(typing);
 }
 
 void Chat::sendChat() {

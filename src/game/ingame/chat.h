@@ -75,8 +75,11 @@ class Chat : public GameScript {
   void GlobalChatWindow(Gui& gui, Vec2 size);
   void changeColour();
 
-  // The typed line is long enough, is not the last one again, and the pause after the last one is over.
+  // The typed line is long enough, is not the last one again, and there is room for it to wait.
   bool canSend() const;
+  // Submits the typed line, or keeps it until the pause after the last one is over, and empties the field. Each
+  // Enter so sends its own line, even one struck straight after the last.
+  void enter();
   // Censors the typed line, sends it or runs it as a command, and empties the field.
   void submit();
   // Shows and keeps a line on this peer. It never runs a command.
@@ -111,6 +114,8 @@ class Chat : public GameScript {
 
   bool waited = true;
   std::string previousInput = "temp";
+  // Entered during the pause, oldest first; each goes out as the pause before it ends.
+  std::vector<std::string> heldLines;
   Vec2 scrollPosition;
   // Lines sent since the last rewarded video.
   int chatAmount = 0;

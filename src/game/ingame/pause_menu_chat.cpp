@@ -75,7 +75,7 @@ void pauseMenu::drawChat(Gui& gui) {
 
   // Enter is taken even when it sends nothing, so that the field keeps the focus.
   const bool entered = gui.takeEnter() || input().take(Button::A);
-  if (chat->canSend() && (entered || gui.button(rectR(55, 244, 55, 40), "", "arrowR"))) chat->submit();
+  if (chat->canSend() && (entered || gui.button(rectR(55, 244, 55, 40), "", "arrowR"))) chat->enter();
 
   gui.setSkin(skinChat);
   gui.label(rectR(39, 148, 35, 40), "123\nABC", chat->colour);
