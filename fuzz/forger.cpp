@@ -5,37 +5,35 @@
 #include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "engine/net/state_stream.h"
+#include "support/declared_calls.h"
 
 namespace zul {
 namespace {
 
-// The arguments: Integer, Float, Text, Vector, Rotation, and the identity of a Creature.
-constexpr std::pair<const char*, std::string_view> kCalls[] = {
-    {"action", "ICVR"},
-    {"actionLocal", "CVR"},
-    {"setItem", "CVRI"},
-    {"setItemLocal", "CVRI"},
-    {"setPosition", "VR"},
-    {"HideStatus", "I"},
-    {"combineServer", ""},
-    {"actionEat", ""},
-    {"setMine", ""},
-    {"mineActivate", ""},
-    {"mineDeactivate", ""},
-    {"ApplyEDamage", "F"},
-    {"dropExp", "I"},
-    {"NetworkSetup", "TTT"},
-    {"remoteNameRankUpdate", "T"},
-    {"colourSetup", "T"},
-    {"playerDefeatedView", "IIC"},
-    {"splashNetwork", ""},
-    {"networkAT", "T"},
-    {"setTide", "I"},
-    {"PlayerConnected", ""},
-    {"setupPlayersRPC", ""},
-    {"ApplyGlobalChatText", "TIT"},
-    {"LoadLevel", "TITT"},
+struct ForgedCall {
+  std::string name;
+  // For each argument, its place in `CallArgument`.
+  std::vector<size_t> types;
 };
+
+// Each name that the game declares, with its arguments, once; in the order of the declarations, since the kept inputs
+// pick calls by their place.
+const std::vector<ForgedCall>& forgedCalls() {
+  static const std::vector<ForgedCall> calls = [] {
+    std::vector<ForgedCall> found;
+    for (DeclaredCall& call : declaredCalls()) {
+      const auto same = [&](const ForgedCall& known) { return known.name == call.name && known.types == call.types; };
+      if (std::ranges::none_of(found, same)) found.push_back({std::move(call.name), std::move(call.types)});
+    }
+    return found;
+  }();
+  return calls;
+}
+
+template <class Type>
+size_t placeOf() {
+  return CallArgument(std::in_place_type<Type>).index();
+}
 
 constexpr int kIntegers[] = {2, 3, 0, 1, 2, 3, 0, 1, 4, 5, 17, 18, 30, 31, -1, INT_MAX, INT_MIN};
 constexpr float kReals[] = {0, 1, -1, 0.5f, 2, 20, -1.5f, 1e-40f, 511, -512, 1e6f, -1e6f};
@@ -75,9 +73,9 @@ Message Forger::message() {
 }
 
 CallMessage Forger::call() {
-  const auto& [name, types] = choices_.among(kCalls);
+  const auto& [name, types] = choices_.among(forgedCalls());
   CallMessage call{level(), addressee(name), name};
-  for (const char type : types) call.arguments.push_back(argument(type));
+  for (const size_t type : types) call.arguments.push_back(argument(type));
   if (call.name == "LoadLevel" && victim_.network().isClient()) level_ = std::get<int>(call.arguments[1]);
   if (choices_.seldom()) {
     call.buffered = choices_.byte() % 2 == 0;
@@ -106,21 +104,14 @@ StatesMessage Forger::states() {
   return {level(), choices_.seldom(), {{anyone(), time, stream.written()}}};
 }
 
-CallArgument Forger::argument(char type) {
-  switch (type) {
-    case 'I':
-      return integer();
-    case 'F':
-      return real() * (choices_.seldom() ? 3e32f : 1);
-    case 'T':
-      return text();
-    case 'V':
-      return vector();
-    case 'R':
-      return rotation();
-    default:
-      return choices_.seldom() ? anyone() : own_;
-  }
+// An identity is mostly the forger's own creature.
+CallArgument Forger::argument(size_t type) {
+  if (type == placeOf<int>()) return integer();
+  if (type == placeOf<float>()) return real() * (choices_.seldom() ? 3e32f : 1);
+  if (type == placeOf<std::string>()) return text();
+  if (type == placeOf<Vec3>()) return vector();
+  if (type == placeOf<Quat>()) return rotation();
+  return choices_.seldom() ? anyone() : own_;
 }
 
 IdentityId Forger::anyone() {

@@ -21,7 +21,8 @@ class Forger {
   CallMessage call();
   CreateMessage creation();
   StatesMessage states();
-  CallArgument argument(char type);
+  // `type` is a place in `CallArgument`.
+  CallArgument argument(size_t type);
   IdentityId anyone();
   // One of the cast that answers to the call.
   IdentityId addressee(const std::string& name);

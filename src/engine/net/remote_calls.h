@@ -28,13 +28,17 @@ class RemoteCall {
   bool allows(const Sender& sender, PlayerId owner, const CallArguments& arguments) const;
   void run(const Sender& sender, const CallArguments& arguments) const;
 
+  const std::string& name() const { return name_; }
+  From from() const { return from_; }
+  // For each argument, its place in `CallArgument`.
+  const std::vector<size_t>& types() const { return types_; }
+
  private:
   friend class RemoteCalls;
 
   std::string name_;
   From from_ = From::Server;
   Script* script_ = nullptr;
-  // For each argument, its place in `CallArgument`.
   std::vector<size_t> types_;
   std::vector<Check> checks_;
   std::function<void(const Sender&, const CallArguments&)> handler_;
@@ -51,6 +55,8 @@ class RemoteCalls {
   RemoteCall& add(std::string name, Result (Author::*handler)(Parameters...), From from);
 
   const RemoteCall* find(std::string_view name) const;
+  // In the order of the object's scripts, and then of each script's declarations.
+  const std::deque<RemoteCall>& all() const { return calls_; }
 
  private:
   template <class Parameter>
