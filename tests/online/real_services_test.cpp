@@ -152,6 +152,38 @@ TEST_F(RealServicesTest, HeadersWithoutEndAreCutOff) {
   EXPECT_EQ(replyTo(scorePost("Ann")).body, "done");
 }
 
+// The services read HTTP themselves, and must neither misread a request nor answer one that they cannot read.
+TEST_F(RealServicesTest, RequestsAreReadAsTheySayAndRefusedWhenTheyCannotBe) {
+  const std::string form = "name=Ann&rank=7&uniqueID=d&deviceModel=";
+  const std::string post = "POST /highScores/scoresZUL.php HTTP/1.1\r\nHost: zul\r\n";
+  const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n";
+  const struct {
+    std::string request;
+    std::string_view reply;
+  } exchanges[] = {
+      {"\r\n" + post + length + "\r\n" + form, "HTTP/1.1 200 OK\r\n"},
+      {"GET /news/newsZUL.png?x HTTP/1.0\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"},
+      {"HEAD /news/newsZUL.png HTTP/1.1\r\n\r\n", "HTTP/1.1 405 "},
+      {"GET /news/news%5AUL.png HTTP/1.1\r\n\r\n", "HTTP/1.1 200 "},
+      {post + "Transfer-Encoding: chunked\r\n\r\n7\r\nlimit=1\r\n0\r\n\r\n", "HTTP/1.1 411 "},
+      {post + length + "Content-Length: 3\r\n\r\n" + form, "HTTP/1.1 400 "},
+      // Its sender waits for leave to send the body, and so does this one.
+      {post + length + "Expect: 100-continue\r\n\r\n", "HTTP/1.1 100 Continue\r\n\r\n"},
+      {post + "Content-Length : 7\r\n\r\nlimit=1", "HTTP/1.1 400 "},
+      {post + " Folded: line\r\n\r\n", "HTTP/1.1 400 "},
+      {"POST  /highScores/scoresZUL.php HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
+      {"GET /news/newsZUL.png HTTP/2.0\r\n\r\n", "HTTP/1.1 505 "},
+      {"GET news/newsZUL.png HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
+  };
+  for (const auto& [request, reply] : exchanges) {
+    const std::string heard = askFrom(0x7f690001, *parseIp(services.address), 23480, request);
+    EXPECT_TRUE(heard.starts_with(reply)) << request << "\n" << heard;
+  }
+  EXPECT_TRUE(askFrom(0x7f690001, *parseIp(services.address), 23480, "HEAD /news/newsZUL.png HTTP/1.1\r\n\r\n")
+                  .ends_with("\r\n\r\n"));
+  EXPECT_EQ(replyTo({scoreUrl, {{"limit", "5"}}}).body, "Ann\t7\n");
+}
+
 TEST_F(RealServicesTest, TheClientTakesABadStatusALongReplyOrSilenceForAnError) {
   RawSocket silent(SOCK_STREAM, services.address, 23481);
   silent.listenSilently();
