@@ -37,7 +37,7 @@ int printUsage() {
 bool meetsTargets(const Measurement& measurement) {
   std::printf("\n%s: %s\n", measurement.name, measurement.meaning);
   std::fflush(stdout);
-  return Process([&] {
+  return ForkedCopy([&] {
            Report report;
            measurement.make(report);
            return report.allMet();

@@ -90,7 +90,7 @@ void measureMemory(Report& report) {
   const double empty = runToFirstFrame("zul-empty-window").residentMemory;
   std::array<int, 2> portPipe{};
   require(pipe(portPipe.data()) == 0, "a pipe can be opened");
-  const Process guests([&] { return playGuests(portPipe[0]); });
+  const ForkedCopy guests([&] { return playGuests(portPipe[0]); });
   ShownHost shown;
   const std::uint16_t port = host(shown.game, fullMatchOn(kMapTypes.front())).port;
   require(write(portPipe[1], &port, sizeof port) == sizeof port, "the guests are told the port");

@@ -14,7 +14,7 @@
 
 namespace zul::bench {
 
-Process::Process(const std::function<bool()>& run) : id_(fork()) {
+ForkedCopy::ForkedCopy(const std::function<bool()>& run) : id_(fork()) {
   require(id_ >= 0, "a process can be started");
   if (id_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -26,24 +26,24 @@ Process::Process(const std::function<bool()>& run) : id_(fork()) {
   _exit(EXIT_FAILURE);
 }
 
-Process::~Process() {
+ForkedCopy::~ForkedCopy() {
   if (id_ == 0) return;
   kill(id_, SIGKILL);
   wait();
 }
 
-int Process::wait() {
+int ForkedCopy::wait() {
   int status = 0;
   waitpid(id_, &status, WUNTRACED);
   if (!WIFSTOPPED(status)) id_ = 0;
   return status;
 }
 
-bool Process::succeeds() {
+bool ForkedCopy::succeeds() {
   return wait() == 0;
 }
 
-bool Process::halts() {
+bool ForkedCopy::halts() {
   const int status = wait();
   return WIFSTOPPED(status);
 }
@@ -59,7 +59,7 @@ double residentMemory(pid_t process) {
 FirstFrame runToFirstFrame(const char* program) {
   const std::filesystem::path folder = assetFolder().parent_path();
   const double start = wallTime();
-  Process process([&] {
+  ForkedCopy process([&] {
     setenv("LD_PRELOAD", (folder / "zul-stop-at-first-frame.so").c_str(), 1);
     return execl((folder / program).c_str(), program, nullptr) == 0;
   });

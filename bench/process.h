@@ -7,13 +7,13 @@
 namespace zul::bench {
 
 // A copy of this process that runs one function, and is killed when this goes. Make it before any thread.
-class Process {
+class ForkedCopy {
  public:
   // `run` returns whether it succeeded. What it throws is printed, and is a failure.
-  explicit Process(const std::function<bool()>& run);
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-  ~Process();
+  explicit ForkedCopy(const std::function<bool()>& run);
+  ForkedCopy(const ForkedCopy&) = delete;
+  ForkedCopy& operator=(const ForkedCopy&) = delete;
+  ~ForkedCopy();
 
   // Both wait until it has either ended or halted.
   bool succeeds();

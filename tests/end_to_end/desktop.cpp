@@ -51,7 +51,7 @@ Desktop::~Desktop() {
 
 std::string Desktop::xdotool(std::vector<std::string> words) const {
   words.insert(words.begin(), {display_, "xdotool"});
-  Process tool(std::move(words));
+  ChildProgram tool(std::move(words));
   std::string line = tool.readLine();
   tool.finish();
   return line;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "end_to_end/process.h"
+#include "end_to_end/child_program.h"
 #include "engine/render/image.h"
 
 namespace zul {
@@ -21,17 +21,17 @@ class Desktop {
   // By their X names, one after the other.
   void press(const std::vector<std::string>& keys) const;
   Image screenshot() const;
-  Process& game() { return *game_; }
+  ChildProgram& game() { return *game_; }
 
  private:
   // Its first line of output.
   std::string xdotool(std::vector<std::string> words) const;
 
   std::filesystem::path folder_;
-  Process server_;
+  ChildProgram server_;
   // As a setting of the environment.
   std::string display_;
-  std::optional<Process> game_;
+  std::optional<ChildProgram> game_;
 };
 
 }  // namespace zul

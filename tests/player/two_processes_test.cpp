@@ -25,8 +25,9 @@ const Swimmer kHostPlayer{"Marlow", 7, {-10, 12, 10}};
 const Swimmer kGuestPlayer{"Pip", 12, {10, 12, -10}};
 
 // One game on real sockets, at about the pace of the real clock.
-struct Process {
-  explicit Process(const Swimmer& player) : self(player), game(world.addGame({.sockets = makeUdpSockets(kLoopback)})) {
+struct RealTimeGame {
+  explicit RealTimeGame(const Swimmer& player)
+      : self(player), game(world.addGame({.sockets = makeUdpSockets(kLoopback)})) {
     world.beforeFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
     game.state().name = self.name;
     game.state().character = self.character;
@@ -55,7 +56,7 @@ struct Process {
 
 // The guest says that it is content by changing its label, and stays until the host leaves.
 bool playGuest(Address host) {
-  Process guest(kGuestPlayer);
+  RealTimeGame guest(kGuestPlayer);
   startJoining(guest.game, host);
   if (!guest.swimsToItsGoal()) return false;
   if (!guest.world.runUntil([&] { return guest.sees(kHostPlayer, kHostPlayer.name); }, kPatience)) return false;
@@ -65,7 +66,7 @@ bool playGuest(Address host) {
 }
 
 TEST(TwoProcesses, SeeEachOtherSwimOverLoopback) {
-  Process host(kHostPlayer);
+  RealTimeGame host(kHostPlayer);
   Network& network = host.game.engine.network();
   startHosting(host.game, {.type = "Atlantis"}, 0);
   const pid_t guest = fork();

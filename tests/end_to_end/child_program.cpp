@@ -1,4 +1,4 @@
-#include "end_to_end/process.h"
+#include "end_to_end/child_program.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -13,7 +13,7 @@
 
 namespace zul {
 
-Process::Process(std::vector<std::string> command) {
+ChildProgram::ChildProgram(std::vector<std::string> command) {
   command.insert(command.begin(), "env");
   std::vector<char*> words(command.size() + 1);
   for (size_t i = 0; i < command.size(); ++i) words[i] = command[i].data();
@@ -32,29 +32,29 @@ Process::Process(std::vector<std::string> command) {
   if (id_ < 0) throw std::runtime_error("there is no process to be had");
 }
 
-Process::~Process() {
+ChildProgram::~ChildProgram() {
   if (running()) kill(id_, SIGKILL);
   finish();
   close(output_);
 }
 
-bool Process::running() {
+bool ChildProgram::running() {
   if (id_ != 0 && waitpid(id_, &status_, WNOHANG) != 0) id_ = 0;
   return id_ != 0;
 }
 
-std::string Process::readLine() const {
+std::string ChildProgram::readLine() const {
   std::string line;
   for (char next = 0; read(output_, &next, 1) == 1 && next != '\n';) line += next;
   return line;
 }
 
-bool Process::finish() {
+bool ChildProgram::finish() {
   if (id_ != 0) waitpid(std::exchange(id_, 0), &status_, 0);
   return status_ == 0;
 }
 
-bool Process::askToQuit() {
+bool ChildProgram::askToQuit() {
   if (running()) kill(id_, SIGTERM);
   return finish();
 }

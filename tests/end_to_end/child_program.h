@@ -8,13 +8,13 @@
 namespace zul {
 
 // Another program, which does not outlive this object or this process.
-class Process {
+class ChildProgram {
  public:
   // `command` may begin with NAME=value words, as in a shell.
-  explicit Process(std::vector<std::string> command);
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-  ~Process();
+  explicit ChildProgram(std::vector<std::string> command);
+  ChildProgram(const ChildProgram&) = delete;
+  ChildProgram& operator=(const ChildProgram&) = delete;
+  ~ChildProgram();
 
   bool running();
   // Waits for the next line of its standard output. Empty once it has ended.
