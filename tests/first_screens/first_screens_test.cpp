@@ -62,8 +62,7 @@ TEST_F(FirstScreens, OnlyTheKeysThatTheGateShowsAnswerItAndEachItsOwnButton) {
   gate().answers.fill(gate().answer + 1);
   for (int code = 0; code <= static_cast<int>(Key::Down); ++code) {
     if (std::string_view("abxy").find(static_cast<char>(code)) != std::string_view::npos) continue;
-    game.feed(KeyEvent{Key{code}});
-    game.feed(KeyEvent{Key{code}, false});
+    game.strike(Key{code}, {.after = 0});
   }
   world.run(0.5);
   EXPECT_EQ(gate().reply, "") << "a key that the gate does not show answered it";

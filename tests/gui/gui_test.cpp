@@ -12,6 +12,9 @@ namespace {
 using enum TouchPhase;
 using testing::ElementsAre;
 
+// Into the next frame, without running the world, which would refuse the unknown style that one test draws.
+constexpr Keystroke kUnsettled{.after = 0};
+
 struct Screen : Script {
   std::function<void(Gui&)> draw;
   void onGui(Gui& gui) override { draw(gui); }
@@ -35,10 +38,6 @@ struct GuiTest : testing::Test {
     touch(Began, from);
     touch(Moved, to);
     touch(Ended, to);
-  }
-  void strike(Key key) {
-    game.feed(KeyEvent{key, true});
-    game.feed(KeyEvent{key, false});
   }
   void button(Gui& gui, const Rect& rect, const std::string& name) {
     if (gui.button(rect, name)) clicks.push_back(name);
@@ -122,10 +121,10 @@ TEST_F(GuiTest, AFocusedFieldTakesTheKeysAndAScriptSeesEnterFirst) {
     if (shown) gui.textField("name", {0, 0, 300, 60}, text, 4);
   });
   drag({10, 10}, {10, 10});
-  strike(Key::Backspace);
-  strike(Key{'w'});
+  game.strike(Key::Backspace, kUnsettled);
+  game.strike(Key{'w'}, kUnsettled);
   game.feed(TextEvent{"wöwww"});
-  strike(Key::Enter);
+  game.strike(Key::Enter, kUnsettled);
   frames();
   EXPECT_THAT(clicks, ElementsAre("hwöw"));
   EXPECT_FALSE(pressed);
@@ -134,7 +133,7 @@ TEST_F(GuiTest, AFocusedFieldTakesTheKeysAndAScriptSeesEnterFirst) {
   shown = false;
   // Long enough for a player who was typing to see that the field went.
   frames(70);
-  strike(Key::Enter);
+  game.strike(Key::Enter, kUnsettled);
   frames();
   EXPECT_TRUE(pressed);
 }

@@ -37,11 +37,11 @@ TEST_F(ChatTest, ALineIsCensoredShownEverywhereAndCutOnTheHud) {
 TEST_F(ChatTest, ShortAndRepeatedLinesAreRefusedHastyOnesWaitAndTheKeyboardOnlyTypes) {
   const Vec3 place = creatureOf(guest).object().position();
   const auto enter = [&](const char* line) {
-    while (!chatOf(guest).inputField.empty()) hit(guest, Key::Backspace);
+    while (!chatOf(guest).inputField.empty()) guest.strike(Key::Backspace);
     guest.type(line);
-    hit(guest, Key::Enter);
+    guest.strike(Key::Enter);
   };
-  hit(guest, Key{'t'});
+  guest.strike(Key{'t'});
   guest.feed(KeyEvent{Key{'w'}});
   enter("w");
   EXPECT_FALSE(guest.control("arrowR"));
@@ -59,7 +59,7 @@ TEST_F(ChatTest, ShortAndRepeatedLinesAreRefusedHastyOnesWaitAndTheKeyboardOnlyT
 
   guest.type(std::string(100, 'z'));
   EXPECT_EQ(chatOf(guest).inputField.size(), 75U);
-  hit(guest, Key::Escape);
+  guest.strike(Key::Escape);
   EXPECT_TRUE(guest.control("chat_button"));
   EXPECT_FALSE(guest.engine.input().typing());
 }
@@ -79,7 +79,7 @@ TEST_F(ChatTest, EachEnterSendsItsOwnLineHoweverQuicklyTheyCome) {
   chatOf(guest).inputField.clear();
   for (const char* line : {"time", "rp waves", "hi all", "bye"}) {
     typeKeys(guest, line);
-    hit(guest, Key::Enter);
+    guest.strike(Key::Enter);
   }
   world.run(4 * kChatPause);
   EXPECT_THAT(history(host), ElementsAre(testing::StartsWith(" - The date & time for Bob"), " - Bob waves - ",
@@ -96,12 +96,12 @@ TEST_F(ChatTest, ADefeatInMidLineLeavesTheRestOfTheLineActingOnNothing) {
   ASSERT_FALSE(chatOf(guest).showChat);
   // Past the three seconds after which Respawn shows, and then the Enter that would have sent the line.
   typeKeys(guest, " later, all of you at the reef");
-  hit(guest, Key::Enter);
+  guest.strike(Key::Enter);
   EXPECT_TRUE(creatureOf(guest).defeated);
   EXPECT_EQ(guest.engine.input().axis(Axis::Vertical), 0) << "a key held at the defeat";
 
   world.run(1.2);
-  hit(guest, Key::Enter);
+  guest.strike(Key::Enter);
   EXPECT_FALSE(creatureOf(guest).defeated) << "once the player has looked up, Enter respawns";
 }
 

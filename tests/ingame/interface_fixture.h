@@ -34,11 +34,6 @@ struct InterfaceTest : WorldTest {
   static void tap(TestGame& game, std::initializer_list<std::string_view> controls) {
     for (const std::string_view control : controls) game.tap(control);
   }
-  static void hit(TestGame& game, Key key) {
-    game.feed(KeyEvent{key, true});
-    game.feed(KeyEvent{key, false});
-    game.world.run(0.2);
-  }
 
   // Opens the chat, types the line over what is there, sends it and closes the chat again.
   void say(TestGame& game, const std::string& line) {

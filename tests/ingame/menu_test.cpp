@@ -38,7 +38,7 @@ TEST_F(MenuTest, TabsAndThePadReachEveryPageAndTheMenuRemembersTheLast) {
   press(guest, {Down, Up, Up, Menu});
   expectOnly(nullptr);
   EXPECT_TRUE(guest.control("symbolFin"));
-  hit(guest, Key::Escape);
+  guest.strike(Key::Escape);
   expectOnly(pages[3].second);
 }
 

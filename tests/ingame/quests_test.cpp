@@ -39,10 +39,10 @@ TEST_F(LogBookTest, ThePadTurnsThePageAsItClosesTheBookWhileKeysDoOneThingEach) 
   EXPECT_TRUE(guest.control("symbolFin"));
   guest.press(Right);
   EXPECT_TRUE(guest.control("3 / 9"));
-  hit(guest, Key::Right);
-  hit(guest, Key::Tab);
+  guest.strike(Key::Right);
+  guest.strike(Key::Tab);
   EXPECT_TRUE(guest.control("symbolFin"));
-  hit(guest, Key::Tab);
+  guest.strike(Key::Tab);
   EXPECT_TRUE(guest.control("5 / 9"));
   guest.tap(Vec2(340, 495));
   EXPECT_TRUE(guest.control("3 / 9"));

@@ -115,7 +115,7 @@ TEST_F(Creation, ATypedNameReplacesThePromptAndEnterTakesItIfItIsAllowed) {
     openAt(5);
     for (const char letter : std::string_view(typed)) game.type({letter});
     EXPECT_EQ(field(), shown);
-    hitKey(game, Key::Enter);
+    game.strike(Key::Enter);
     EXPECT_EQ(game.shows("Select a Perk"), allowed);
     EXPECT_EQ(state.name, allowed ? shown : "enter name");
     EXPECT_EQ(game.engine.input().typing(), !allowed);
@@ -124,12 +124,12 @@ TEST_F(Creation, ATypedNameReplacesThePromptAndEnterTakesItIfItIsAllowed) {
 
 TEST_F(Creation, GoingBackKeepsAnEditedNameOutOfTheProfile) {
   openAt(5);
-  hitKey(game, Key::Backspace);
+  game.strike(Key::Backspace);
   game.type("ley");
-  hitKey(game, Key::Escape);
+  game.strike(Key::Escape);
   EXPECT_TRUE(game.shows("Stylize your Trail"));
   EXPECT_EQ(state.name, "finn");
-  hitKey(game, Key::Enter);
+  game.strike(Key::Enter);
   EXPECT_EQ(field(), "finley");
 }
 

@@ -42,7 +42,7 @@ void makeCreature(TestGame& game) {
   choose(93, 145, 65);
   game.tap("buttonRight");
   game.type("Shelly");
-  hitKey(game, Key::Enter);
+  game.strike(Key::Enter);
   choose(190, 15, 85);
   game.tap("buttonRight");
 }

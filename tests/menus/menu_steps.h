@@ -15,12 +15,6 @@ inline void tapPlay(TestGame& game) {
   game.tap(middleOf(game, 5, 105, 100));
 }
 
-inline void hitKey(TestGame& game, Key key) {
-  game.feed(KeyEvent{key, true});
-  game.feed(KeyEvent{key, false});
-  game.world.run(0.2);
-}
-
 // A pink clownfish with sunglasses, a trail of red hearts and the whale's perk.
 inline void finishCreature(StaticV& state) {
   state.name = "finn";

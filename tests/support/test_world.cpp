@@ -9,9 +9,6 @@
 namespace zul {
 namespace {
 
-// Longer than the longest debounce.
-constexpr double kSettlingTime = 0.35;
-
 Devices loggingTo(std::vector<std::string>& lines, Devices devices) {
   devices.log = [&lines](std::string_view line) { lines.emplace_back(line); };
   return devices;
@@ -64,10 +61,11 @@ void TestGame::press(Button button) {
   world.run(kSettlingTime);
 }
 
-void TestGame::strike(Key key) {
+void TestGame::strike(Key key, Keystroke stroke) {
   feed(KeyEvent{key, true});
+  world.run(stroke.held);
   feed(KeyEvent{key, false});
-  world.run(kSettlingTime);
+  world.run(stroke.after);
 }
 
 void TestGame::tap(Vec2 point) {

@@ -16,6 +16,16 @@ namespace zul {
 
 class TestWorld;
 
+// Longer than the longest debounce, in seconds.
+inline constexpr double kSettlingTime = 0.35;
+
+// How long a key is held down, and how long the world runs once it is up, in seconds. With neither, a stroke is the
+// briefest press, in the next frame.
+struct Keystroke {
+  double held = 0;
+  double after = kSettlingTime;
+};
+
 // One whole game, as its player meets it: input goes in, and what the GUI shows can be read.
 class TestGame {
  public:
@@ -34,8 +44,8 @@ class TestGame {
 
   // These run the world until the debounce is over.
   void press(Button button);
-  // Down and up, as the briefest press of a key.
-  void strike(Key key);
+  // A key down and up again: by default the briefest press, and then until the debounce is over.
+  void strike(Key key, Keystroke stroke = {});
   void tap(Vec2 point);
   // Taps the middle of what `control` finds. Throws when there is nothing.
   void tap(std::string_view styleOrText);

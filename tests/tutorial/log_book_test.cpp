@@ -9,7 +9,9 @@ TEST_F(Tutorial, TheLogBookOpensPagesAndClosesByTouchPadAndKeys) {
   const Vec2 screen = game.engine.input().screenSize();
   const auto tap = [&](Vec2 point) -> Press { return [=, this] { game.tap(point); }; };
   const auto pad = [&](Button button) -> Press { return [=, this] { game.press(button); }; };
-  const auto key = [&](Key pressed) -> Press { return [=, this] { hold(pressed); }; };
+  const auto key = [&](Key pressed) -> Press {
+    return [=, this] { game.strike(pressed, {.held = 0.4, .after = world.frameTime}); };
+  };
   const std::tuple<Press, Press, Press> ways[] = {
       {tap(icon), tap(screen * Vec2(430 / 480.0f, 245 / 320.0f)), tap(icon)},
       {pad(Button::Down), pad(Button::Right), pad(Button::Down)},

@@ -60,7 +60,7 @@ TEST_F(Tutorial, TheMetersShowAWoundThatHealsAndAHungerThatSlows) {
   const auto swimsInASecond = [&] {
     placeAt({0, 8, 0});
     world.run(1);
-    hold(Key{'w'}, 1);
+    game.strike(Key{'w'}, {.held = 1, .after = world.frameTime});
     return creature().position().z;
   };
   EXPECT_NEAR(swimsInASecond(), 6, 0.2);
@@ -73,11 +73,11 @@ TEST_F(Tutorial, TheMetersShowAWoundThatHealsAndAHungerThatSlows) {
 
 TEST_F(Tutorial, KeysSwimFromTheStartAndTheArenaHoldsTheCreature) {
   EXPECT_FALSE(game.shows("[W]"));
-  hold(Key::Up, 0.5);
-  hold(Key{'w'}, 8);
+  game.strike(Key::Up, {.held = 0.5, .after = world.frameTime});
+  game.strike(Key{'w'}, {.held = 8, .after = world.frameTime});
   EXPECT_TRUE(game.shows("[W]"));
   EXPECT_TRUE(same(creature().position(), {0, 12.99f, 22}));
-  hold(Key{'a'}, 1);
+  game.strike(Key{'a'}, {.held = 1, .after = world.frameTime});
   EXPECT_EQ(pupil().taskNo, kSwimming);
   EXPECT_LT(creature().forward().x, -0.5f);
   game.press(Button::Y);

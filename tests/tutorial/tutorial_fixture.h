@@ -36,12 +36,6 @@ struct Tutorial : testing::Test {
     placeAt({0, 10, 0});
     placeAt(object.position() + kUp + side);
   }
-  void hold(Key key, double seconds = 0.4) {
-    game.feed(KeyEvent{key, true});
-    world.run(seconds);
-    game.feed(KeyEvent{key, false});
-    world.step();
-  }
 
   TestWorld world;
   TestGame& game = world.addGame();
