@@ -12,6 +12,9 @@
 #include "content/templates/level_loader.h"
 #include "content/templates/player_templates.h"
 #include "content/templates/world_templates.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "game/common/key_map.h"
 #include "game/common/static_v.h"
 
 namespace zul {
@@ -19,6 +22,7 @@ namespace zul {
 void installContent(Engine& engine, const Settings& settings) {
   engine.shared<Settings>() = settings;
   engine.shared<StaticV>().bossIP = settings.bossIP;
+  engine.input().setKeyBindings(gameKeys());
   addSoundTemplates(engine);
   addAccessoryTemplates(engine);
   addFirstScreens(engine);

@@ -77,7 +77,7 @@ void Engine::loadScene(std::string_view name) {
 void Engine::switchScene() {
   sceneName_ = *std::exchange(requestedScene_, std::nullopt);
   scene_.unload();
-  input_->setKeyMode(KeyMode::Menus);
+  input_->setKeyMode(0);
   graphics_.resetAtmosphere();
   scene_.build([&] { sceneBuilders_.at(sceneName_)(scene_); });
   scene_.forEachScript([&](Script& script) { script.onSceneLoaded(sceneName_); });

@@ -5,7 +5,7 @@
 set(ZUL_ENGINE_HEADERS
   audio/audio_output.h audio/audio_source.h core/assets.h core/clock.h core/fail.h core/math.h core/random.h
   core/text.h devices.h engine.h gui/draw_list.h gui/gui.h gui/painter.h gui/screen_element.h gui/skin.h
-  gui/text_layout.h input/input.h input/input_event.h input/key_map.h master/advertiser.h master/joiner.h
+  gui/text_layout.h input/input.h input/input_event.h input/key_bindings.h master/advertiser.h master/joiner.h
   master/master_client.h master/messages.h master/service_link.h net/address.h net/identity.h net/network.h
   net/peers.h net/remote_calls.h net/state_stream.h net/transport.h net/wire.h physics/collider.h physics/physics.h
   render/camera.h render/graphics.h render/image.h render/lights.h render/material.h render/mesh.h

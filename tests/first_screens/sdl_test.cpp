@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "engine/core/text.h"
 #include "engine/gui/gui.h"
+#include "game/common/key_map.h"
 #include "game/menus/pgl.h"
 #include "game/player/save_and_load.h"
 

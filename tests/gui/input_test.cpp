@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/system.h"
+#include "game/common/key_map.h"
 
 namespace zul {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 struct InputTest : testing::Test {
+  InputTest() { input.setKeyBindings(gameKeys()); }
+
   void frame(const std::vector<InputEvent>& events = {}, double elapsed = 0.02) {
     for (const InputEvent& event : events) input.feed(event);
     input.beginFrame(now += elapsed);
@@ -93,14 +96,18 @@ TEST_F(InputTest, ARestingStickReadsZeroAndAFullOneReadsOne) {
 }
 
 TEST(KeyMap, InAMatchNoKeyBothSteersAndPressesAndOnlyBLeavesFromAPage) {
+  const KeyBindings keys = gameKeys();
   for (int code = 0; code <= static_cast<int>(Key::Down); ++code) {
     const Key key{code};
     for (const KeyMode mode : {KeyMode::Swimming, KeyMode::Page}) {
       for (const Axis axis : {Axis::Horizontal, Axis::Vertical, Axis::RightH, Axis::RightV}) {
-        EXPECT_TRUE(pushOfKey(key, axis, mode) == 0 || buttonsOfKey(key, mode).empty()) << code;
+        EXPECT_TRUE(pushOfKey(keys, key, axis, static_cast<int>(mode)) == 0 ||
+                    buttonsOfKey(keys, key, static_cast<int>(mode)).empty())
+            << code;
       }
     }
-    EXPECT_EQ(std::ranges::count(buttonsOfKey(key, KeyMode::Page), Button::B), code == 'b') << code;
+    EXPECT_EQ(std::ranges::count(buttonsOfKey(keys, key, static_cast<int>(KeyMode::Page)), Button::B), code == 'b')
+        << code;
   }
 }
 

@@ -40,7 +40,7 @@ bool Input::take(Button button) {
 float Input::axis(Axis axis) const {
   float value = padAxes_[static_cast<size_t>(axis)];
   if (!typing_) {
-    for (const Key key : steeringKeys_) value += pushOfKey(key, axis, keyMode_);
+    for (const Key key : steeringKeys_) value += pushOfKey(keys_, key, axis, keyMode_);
   }
   return std::clamp(value, -1.0f, 1.0f);
 }
@@ -113,7 +113,7 @@ void Input::apply(const KeyEvent& event) {
   heldKeys_.push_back(event.key);
   if (std::ranges::count(steeringKeys_, event.key) == 0) steeringKeys_.push_back(event.key);
   if (typing_) return;
-  for (const Button button : buttonsOfKey(event.key, keyMode_)) pressed_.set(static_cast<size_t>(button));
+  for (const Button button : buttonsOfKey(keys_, event.key, keyMode_)) pressed_.set(static_cast<size_t>(button));
 }
 
 void Input::apply(const TextEvent& event) {

@@ -5,10 +5,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/input/key_map.h"
+#include "engine/input/key_bindings.h"
 
 namespace zul {
 
@@ -49,8 +50,15 @@ class Input {
 
   // The keys or the mouse were used last, and not a finger or a pad.
   bool atKeyboard() const { return atKeyboard_; }
-  // Every scene starts with `KeyMode::Menus`.
-  void setKeyMode(KeyMode mode) { keyMode_ = mode; }
+  // What the keys mean; until the game hands its bindings over, they press and push nothing.
+  void setKeyBindings(KeyBindings bindings) { keys_ = bindings; }
+  // One of the modes that the bindings name. Every scene starts in mode 0.
+  void setKeyMode(int mode) { keyMode_ = mode; }
+  template <class Mode>
+    requires std::is_enum_v<Mode>
+  void setKeyMode(Mode mode) {
+    setKeyMode(static_cast<int>(mode));
+  }
 
   // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it. When the
   // typing ends otherwise than by a typed Enter or Escape, the player may not have seen it end: keys that are down
@@ -98,7 +106,8 @@ class Input {
   double lastStroke_ = 0;
   // A field went while the player was typing, and no key has acted since.
   bool typingOn_ = false;
-  KeyMode keyMode_ = KeyMode::Menus;
+  KeyBindings keys_;
+  int keyMode_ = 0;
   bool atKeyboard_ = false;
   bool typing_ = false;
   std::string typed_;

@@ -6,6 +6,7 @@
 #include "engine/gui/screen_element.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
+#include "game/common/key_map.h"
 #include "game/common/menu_controls.h"
 #include "game/ingame/chat.h"
 #include "game/ingame/pause_menu.h"

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "game/common/key_map.h"
 
 namespace zul {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "game/common/key_map.h"
 
 namespace zul {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/input/input_event.h"
+#include "engine/input/key_bindings.h"
 
 namespace zul {
 
-// What the keyboard is being used for. A pad has a stick and a direction pad where a keyboard has one set of arrows,
-// and a "back" and a "menu" button where it has one Escape key.
+// What the keyboard is being used for, numbered as the engine's key modes; every scene starts with `Menus`. A pad has a
+// stick and a direction pad where a keyboard has one set of arrows, and a "back" and a "menu" button where it has one
+// Escape key.
 enum class KeyMode {
   // The arrows are the direction pad, Escape is `B`, and the letters A, B, X and Y are the buttons of those names.
   Menus,
@@ -22,8 +21,7 @@ enum class KeyMode {
   Letters,
 };
 
-std::vector<Button> buttonsOfKey(Key key, KeyMode mode);
-// How far a held key pushes an axis: -1, 0 or 1.
-float pushOfKey(Key key, Axis axis, KeyMode mode);
+// What the keys do in each of the modes above. The content hands it to the engine.
+KeyBindings gameKeys();
 
 }  // namespace zul
