@@ -59,6 +59,24 @@ TEST_F(ForgedCalls, TheDummysCoinsAreBoundedAndPayOnlyWhoeverCollectsThem) {
   EXPECT_EQ(host.state().expCurrent, before);
 }
 
+// Every peer may tell the others to arm a mine that it saw dropped, or to disarm one that it saw touched.
+TEST_F(ForgedCalls, AMineArmsOnlyAfterADropAndDisarmsOnlyWhereSomethingCanTouchIt) {
+  const SceneObject& fresh = spawn(host, "Mine", {20, kFloor, 20});
+  const SceneObject& laid = spawn(host, "Mine", {10, kFloor, -20});
+  pickUp(host, laid);
+  placeCreature(host, {40, 3, -40});
+  drop(host);
+  placeCreature(host, {-40, 10, -40});
+  world.run(3);
+  ASSERT_TRUE(laid.get<TriggerObject>()->effectActive);
+
+  forge(fresh, "mineActivate", {});
+  forge(laid, "mineDeactivate", {});
+  world.run(4);
+  EXPECT_FALSE(fresh.get<TriggerObject>()->effectActive) << "nobody dropped it";
+  EXPECT_TRUE(laid.get<TriggerObject>()->effectActive) << "nothing came near it";
+}
+
 // Whatever a peer shows of the match that a forged call could change.
 std::vector<std::string> digest(TestGame& viewer) {
   std::vector<std::string> seen;
@@ -97,7 +115,9 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
   spawn(host, "Metal", {20, kFloor, 0});
   spawn(host, "Metal", {20, kFloor, 0.2f});
   spawn(host, "Seaweed", {-20, kFloor, 0});
+  const SceneObject& bone = spawn(host, "Bone", {-30, kFloor, 20});
   pickUp(host, rope);
+  pickUp(guest, bone);
   awaitAnnouncements(world);
   placeCreature(guest, {-40, 10, 40});
 
@@ -146,6 +166,14 @@ TEST_F(ForgedCalls, NoneOfTheseChangesAnythingOnTheOtherPeers) {
       {"another's grip", &rope, "actionLocal", {hostsId, Vec3(3), Quat{}}},
       {"another's late carry", &pearl, "setItemLocal", {hostsId, Vec3(), Quat{}, 0}},
       {"another's carry", &pearl, "setItem", {hostsId, Vec3(), Quat{}, 0}},
+      {"a pick-up far from its carrier",
+       &pearl,
+       "action",
+       {int{TriggerObject::kPickUp}, ownId, pearl.position(), Quat{}}},
+      {"a drop far from its carrier", &bone, "action", {int{TriggerObject::kDrop}, ownId, Vec3(60, 0, -60), Quat{}}},
+      {"a grip far from its carrier", &bone, "actionLocal", {ownId, Vec3(50, 0, 0), Quat{}}},
+      {"a late grip far from its carrier", &bone, "setItemLocal", {ownId, Vec3(50, 0, 0), Quat{}, 0}},
+      {"a late carry far from its carrier", &bone, "setItem", {ownId, Vec3(60, 0, -60), Quat{}, 0}},
       {"the server's placing", &pearl, "setPosition", {Vec3(9), Quat{}}},
       {"the server's arming", &pearl, "setMine", {}},
       {"the server's joins", &tide, "PlayerConnected", {}},

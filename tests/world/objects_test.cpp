@@ -22,6 +22,7 @@ TEST_F(ObjectsTest, TheSentCarrierGetsTheObjectWhoeverTouchedItLast) {
 
 TEST_F(ObjectsTest, ADropDuringTheWaitCancelsThePickUp) {
   const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  placeCreature(guest, {3, 4, 7});
   for (const int action : {TriggerObject::kPickUp, TriggerObject::kDrop}) {
     itemOn(guest, pearl).identity().call("action", To::All, action, creatureOf(guest).viewId, Vec3(3, 4, 5), Quat{});
     world.run(0.2);
@@ -36,6 +37,7 @@ TEST_F(ObjectsTest, ADropDuringTheWaitCancelsThePickUp) {
 TEST_F(ObjectsTest, AKickDuringTheWaitLeavesTheObjectVisible) {
   const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
   TriggerObject& taken = itemOn(guest, pearl);
+  placeCreature(guest, {0, 3, 3});
   taken.identity().call("action", To::All, int{TriggerObject::kPickUp}, creatureOf(guest).viewId, Vec3(), Quat{});
   taken.hideOBJ();
   world.run(0.2);
@@ -58,6 +60,27 @@ TEST_F(ObjectsTest, TwoWhoGrabAtOnceLeaveItFreeWhenBothHaveDropped) {
   drop(host);
   drop(guest);
   for (TestGame* game : {&host, &guest}) EXPECT_EQ(copyOn(*game, pearl)->parent()->name, kPickupParentName);
+}
+
+// The others see the carrier a moment late, more so on a poor line, and must still take what it sends.
+TEST_F(ObjectsTest, WhatACarrierAtFullSpeedOnAPoorLineTakesAndDropsCountsEverywhere) {
+  const SceneObject& rope = spawn(host, "Rope", {0, kFloor, 0});
+  TestGame& witness = joinMatch(host);
+  awaitAnnouncements(world);
+  world.network.conditions = {.delay = 0.25, .jitter = 0.2, .loss = 0.2};
+  pickUp(guest, rope);
+  guest.setAxis(Axis::Vertical, 1);
+  world.run(1.5);
+  guest.press(Button::B);
+  guest.setAxis(Axis::Vertical, 0);
+  world.run(4);
+  const SceneObject& dropped = *copyOn(guest, rope);
+  ASSERT_GT(glm::distance(dropped.position(), Vec3(0, kFloor, 0)), 10);
+  for (TestGame* game : {&host, &witness}) {
+    const TriggerObject& copy = itemOn(*game, rope);
+    EXPECT_EQ(copy.actionStatus, TriggerObject::kFree);
+    EXPECT_LT(glm::distance(copy.object().position(), dropped.position()), 0.01f);
+  }
 }
 
 TEST_F(ObjectsTest, AGuestCanNeitherHandThingsToOthersNorSpeakForTheServer) {

@@ -16,10 +16,32 @@ constexpr std::string_view kPartingTags[] = {kPickupTag, kGoldCoinTag, kSilverCo
 constexpr float kCullingDistance = 120;
 // A player crafts and eats what its creature touches on its own peer; elsewhere the creature shows a moment late.
 constexpr float kReach = 10;
+// How far from its carrier's origin an honest game holds an object, in the carrier's units: the far end of the largest
+// pickup that the creature can touch.
+constexpr float kGrip = 10;
+// How far a carrier's copy on this peer can trail the creature itself: its top speed with a pad held aslant, over the
+// second and a half by which a copy shows late on a slow line.
+constexpr float kTrail = 20;
 
 bool isAction(const Sender& /*sender*/, const CallArguments& arguments) {
   const int code = std::get<int>(arguments[0]);
   return code == TriggerObject::kPickUp || code == TriggerObject::kDrop;
+}
+
+// The game sends a world position only where the carrier's creature holds the object, or touches it to pick it up.
+RemoteCall::Check heldNear(const Network& network, size_t carrier, size_t position) {
+  return [&network, carrier, position](const Sender& /*sender*/, const CallArguments& arguments) {
+    const Identity* found = network.find(std::get<IdentityId>(arguments[carrier]));
+    const Vec3 sent = std::get<Vec3>(arguments[position]);
+    return found && glm::distance(found->object().position(), sent) <= kGrip + kTrail;
+  };
+}
+
+// A position in the carrier's grip.
+RemoteCall::Check inGrip(size_t position) {
+  return [position](const Sender& /*sender*/, const CallArguments& arguments) {
+    return glm::length(std::get<Vec3>(arguments[position])) <= kGrip;
+  };
 }
 
 // The last argument, which is 1 for hidden and 0 for shown.
@@ -31,10 +53,19 @@ bool isShownOrHidden(const Sender& /*sender*/, const CallArguments& arguments) {
 }  // namespace
 
 void TriggerObject::declareCalls(RemoteCalls& calls) {
-  calls.add("action", &TriggerObject::action, From::Anyone).senderOwnsArgument(1).onlyIf(isAction);
-  calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone).senderOwnsArgument(0);
-  calls.add("setItem", &TriggerObject::setItem, From::Anyone).senderOwnsArgument(0).onlyIf(isShownOrHidden);
-  calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone).senderOwnsArgument(0).onlyIf(isShownOrHidden);
+  calls.add("action", &TriggerObject::action, From::Anyone)
+      .senderOwnsArgument(1)
+      .onlyIf(isAction)
+      .onlyIf(heldNear(network(), 1, 2));
+  calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone).senderOwnsArgument(0).onlyIf(inGrip(1));
+  calls.add("setItem", &TriggerObject::setItem, From::Anyone)
+      .senderOwnsArgument(0)
+      .onlyIf(isShownOrHidden)
+      .onlyIf(heldNear(network(), 0, 1));
+  calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone)
+      .senderOwnsArgument(0)
+      .onlyIf(isShownOrHidden)
+      .onlyIf(inGrip(1));
   calls.add("setPosition", &TriggerObject::setPosition, From::Server);
   calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone)
       .onlyIf([this](const Sender& sender, const CallArguments& arguments) {
@@ -46,8 +77,14 @@ void TriggerObject::declareCalls(RemoteCalls& calls) {
   calls.add("combineServer", &TriggerObject::combineServer, From::Anyone).onlyIf(withinReach);
   calls.add("actionEat", &TriggerObject::actionEat, From::Anyone).onlyIf(withinReach);
   calls.add("setMine", &TriggerObject::setMine, From::Server);
-  calls.add("mineActivate", &TriggerObject::mineActivate, From::Anyone);
-  calls.add("mineDeactivate", &TriggerObject::mineDeactivate, From::Anyone);
+  // Every peer that sees a mine dropped tells the others to arm it, and every peer that sees something touch it
+  // armed tells them to disarm it, so either may come from anyone.
+  calls.add("mineActivate", &TriggerObject::mineActivate, From::Anyone)
+      .onlyIf([this](const Sender& /*sender*/, const CallArguments& /*arguments*/) { return awaitsArming_; });
+  calls.add("mineDeactivate", &TriggerObject::mineDeactivate, From::Anyone)
+      .onlyIf([this](const Sender& /*sender*/, const CallArguments& /*arguments*/) {
+        return (effectActive || liesDropped_) && isTouchedNear();
+      });
 }
 
 bool TriggerObject::isWithinReach(PlayerId player) const {

@@ -90,6 +90,8 @@ class TriggerObject : public GameScript, public ItemState {
 
   void actionEat();
   Routine mineActivate();
+  // Whether a creature or a predator is near enough to have touched this mine on some peer.
+  bool isTouchedNear() const;
   void setMine();
   void shapeMine(float radius, float markerHeight);
   void check();
@@ -107,6 +109,10 @@ class TriggerObject : public GameScript, public ItemState {
   RoutineHandle handoverWait_;
   // Counts the pick-ups, so that an arming which one of them cut short ends there.
   int pickUps_ = 0;
+  // A mine that this peer saw dropped, and that has not armed, been taken or been hit since.
+  bool awaitsArming_ = false;
+  // A mine that lies where this peer saw it dropped.
+  bool liesDropped_ = false;
 };
 
 }  // namespace zul

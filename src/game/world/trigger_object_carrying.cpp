@@ -100,6 +100,7 @@ void TriggerObject::attach(const Handover& handover) {
   SceneObject& self = object();
   const bool wasFree = actionStatus == kFree;
   ++pickUps_;
+  awaitsArming_ = liesDropped_ = false;
   setCarried(true);
   leavePairs();
   tempOBJ = handover.carrier;
@@ -115,6 +116,10 @@ void TriggerObject::attach(const Handover& handover) {
 void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
   const bool cancelsHandover = handoverWait_.running() && handover_.carrier.get() == carrier;
   if (cancelsHandover) handoverWait_.stop();
+  if (itemIs(object().name, kArmsWhenDropped)) {
+    liesDropped_ = true;
+    awaitsArming_ = !effectActive;
+  }
   // A peer that missed the pick-up, as a newcomer can, would otherwise keep the object at its old place for good.
   if (actionStatus != kCarried && !cancelsHandover) return object().setPose(pose);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "game/world/trigger_object.h"
 
@@ -10,6 +12,23 @@ TriggerObject* TriggerObject::armedMine(const SceneObject& object) {
 
 void TriggerObject::onEnable() {
   if (objEffect2) objEffect2->setActive(false);
+}
+
+namespace {
+
+// The armed sphere and the largest body that can touch it.
+constexpr float kArmedReach = 8;
+// How far a copy on this peer can trail the creature or predator itself; see the carrying calls.
+constexpr float kTrail = 20;
+
+}  // namespace
+
+bool TriggerObject::isTouchedNear() const {
+  const auto near = [this](const Ref<SceneObject>& toucher) {
+    return glm::distance(toucher->position(), object().position()) <= kArmedReach + kTrail;
+  };
+  return std::ranges::any_of(scene().findAllTagged(kPlayerTag), near) ||
+         std::ranges::any_of(scene().findAllTagged(kEnemyTag), near);
 }
 
 // The wait is the player's chance to swim clear. Any peer can send this for any object, but only a mine arms, and
@@ -27,12 +46,14 @@ Routine TriggerObject::mineActivate() {
 // A carried mine is never armed.
 void TriggerObject::setMine() {
   if (!colliderSphere || actionStatus != kFree) return;
+  awaitsArming_ = false;
   effectActive = true;
   shapeMine(2.5f, 0.41f);
 }
 
 Routine TriggerObject::mineDeactivate() {
   if (!colliderSphere) co_return;
+  awaitsArming_ = false;
   effectActive = false;
   co_await seconds(4);
   effectActive = false;
