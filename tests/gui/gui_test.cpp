@@ -132,7 +132,7 @@ TEST_F(GuiTest, AFocusedFieldTakesTheKeysAndAScriptSeesEnterFirst) {
 
   shown = false;
   // Long enough for a player who was typing to see that the field went.
-  frames(70);
+  frames(130);
   game.strike(Key::Enter, kUnsettled);
   frames();
   EXPECT_TRUE(pressed);

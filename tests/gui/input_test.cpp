@@ -54,23 +54,30 @@ TEST_F(InputTest, KeysStruckIntoAFieldThatWentActOnNothingUntilReleased) {
   const auto keyDown = [](char key) { return KeyEvent{Key{key}}; };
   const auto keyUp = [](char key) { return KeyEvent{Key{key}, false}; };
   // Seconds after the field went by itself, and whether `A` is then pressed: keys struck as the player goes on typing,
-  // and ones struck after the player has looked up. After an Escape that closed it, each presses.
+  // with a pause to think, and ones struck after the player has looked up. After the player's own Escape or tap
+  // closed it, each presses.
   const std::vector<std::tuple<double, std::vector<InputEvent>, bool>> strokes = {
       {0.3, {keyDown('e'), keyUp('e')}, false},
-      {1.0, {keyDown('e'), keyUp('e')}, false},
-      {1.5, {KeyEvent{Key::Enter}}, false},
-      {3.0, {keyDown('e'), keyUp('e')}, true},
-      {3.1, {KeyEvent{Key::Enter, false}, KeyEvent{Key::Enter}}, true},
+      {1.8, {keyDown('e'), keyUp('e')}, false},
+      {3.3, {KeyEvent{Key::Enter}}, false},
+      {5.5, {keyDown('e'), keyUp('e')}, true},
+      {5.6, {KeyEvent{Key::Enter, false}, KeyEvent{Key::Enter}}, true},
   };
-  for (const bool askedToStop : {false, true}) {
+  // The frames before the field went: none, or the player's Escape, or a tap elsewhere.
+  const std::vector<std::vector<std::vector<InputEvent>>> closings = {
+      {},
+      {{KeyEvent{Key::Escape}, KeyEvent{Key::Escape, false}}},
+      {{TouchEvent{1, TouchPhase::Began, {10, 10}}}, {TouchEvent{1, TouchPhase::Ended, {10, 10}}}},
+  };
+  for (const auto& closing : closings) {
     input.setTyping(true);
     frame({keyDown('w'), TextEvent{"w"}});
-    if (askedToStop) frame({KeyEvent{Key::Escape}, KeyEvent{Key::Escape, false}});
+    for (const auto& events : closing) frame(events);
     input.setTyping(false);
     const double closed = now;
     for (const auto& [time, events, acts] : strokes) {
       frame(events, closed + time - now);
-      EXPECT_EQ(input.pressed(Button::A), acts || askedToStop) << time;
+      EXPECT_EQ(input.pressed(Button::A), acts || !closing.empty()) << time;
       EXPECT_EQ(input.axis(Axis::Vertical), 0) << "'w' was down when the field went";
     }
     frame({keyUp('w'), KeyEvent{Key::Enter, false}});

@@ -100,7 +100,7 @@ TEST_F(ChatTest, ADefeatInMidLineLeavesTheRestOfTheLineActingOnNothing) {
   EXPECT_TRUE(creatureOf(guest).defeated);
   EXPECT_EQ(guest.engine.input().axis(Axis::Vertical), 0) << "a key held at the defeat";
 
-  world.run(1.2);
+  world.run(2.2);
   guest.strike(Key::Enter);
   EXPECT_FALSE(creatureOf(guest).defeated) << "once the player has looked up, Enter respawns";
 }

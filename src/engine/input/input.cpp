@@ -12,8 +12,9 @@ constexpr double kMultiTapTime = 0.3;
 // As a fraction of the screen's height.
 constexpr float kMultiTapReach = 0.08f;
 constexpr float kStickDeadZone = 0.18f;
-// Seconds. A player who goes on typing strikes keys closer together than this; one who looks up takes longer.
-constexpr double kTypingPause = 1;
+// Seconds. A player who goes on typing strikes keys closer together than this, even one who stops to think of a word;
+// one who has looked up and seen the field go takes longer.
+constexpr double kTypingPause = 2;
 
 }  // namespace
 
@@ -82,8 +83,10 @@ void Input::setTyping(bool typing) {
   if (typing_ && !typing) {
     std::ranges::move(heldKeys_, std::back_inserter(silentKeys_));
     heldKeys_.clear();
+    // The player's own Enter, Escape or tap elsewhere ended it, and the player saw that.
     const auto endsTyping = [](char typed) { return Key{typed} == Key::Enter || Key{typed} == Key::Escape; };
-    typingOn_ = !std::ranges::any_of(typed_, endsTyping);
+    const bool asked = std::ranges::any_of(typed_, endsTyping) || std::ranges::any_of(touches_, &Touch::lifted);
+    typingOn_ = !asked;
   }
   if (typing) typingOn_ = false;
   typing_ = typing;

@@ -61,8 +61,8 @@ class Input {
   }
 
   // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it. When the
-  // typing ends otherwise than by a typed Enter or Escape, the player may not have seen it end: keys that are down
-  // then, and those struck while the player goes on typing, press nothing and steer nothing until they are released.
+  // typing ends otherwise than by a typed Enter or Escape or a tap, the player may not have seen it end: keys that are
+  // down then, and those struck while the player goes on typing, press nothing and steer nothing until released.
   bool typing() const { return typing_; }
   void setTyping(bool typing);
   // What was typed in this frame, with Backspace, Enter and Escape as their control characters.
