@@ -202,7 +202,7 @@ TEST_F(ChatTest, AReceivedLineShowsItsTrueAuthorAndPassesTheCensorAgain) {
       {"- Kicked Ann - rank: 1 for being afk -", kNoticeLine, "red", ""},
       {" - Temporary banned Ann - ", kNoticeLine, "red", ""},
       {" - Server closes now - ", kNoticeLine, "red", ""},
-      {" - Changed Bob's name to example.c0m - ", kNoticeLine, "red", "bubbles"},
+      {" - Changed Bob's name to example.c0m - ", kNoticeLine, "red", ""},
       {"Bob: hi", kModeratorLine, "red", "Bob: hi"},
       {"Bob: hi", 4, "red", ""},
       {"Bob: hi", kPlayerLine, "mauve", ""},
@@ -267,8 +267,10 @@ struct Moderation : InterfaceTest {
     const ChatEntry line = std::exchange(chatOf(moderator).tempChat, {});
     return line.text.empty() ? "" : toText(line.sender) + line.text;
   }
+  // Sent to all, so that the moderator's own chat knows what it ordered.
   std::string order(const std::string& command) {
-    sendRaw(moderator, command, kModeratorLine);
+    chatOf(moderator).identity().call("ApplyGlobalChatText", To::All, command, int{kModeratorLine}, "red");
+    world.run(0.4);
     return answer();
   }
 
@@ -316,6 +318,25 @@ TEST_F(Moderation, EveryCommandIsAnsweredAsItShouldBe) {
   say(guest, "let me speak");
   EXPECT_EQ(history(guest).back(), " - You are muted from the chat - ");
   EXPECT_EQ(history(host).back(), " - Permanently muted Kelp - ");
+}
+
+// The host knows no moderator here, so it takes the order of anyone but the player who answers it.
+TEST_F(Moderation, ANoticeCountsOnlyAsTheAnswerToAnOrderThatCameLately) {
+  const std::pair<const char*, int> orders[] = {{"/ban 1", kModeratorLine}, {"/allrank", kNoticeLine}};
+  for (const auto& [given, sender] : orders) sendRaw(guest, given, sender);
+  for (const char* notice : {" - Temporary banned Bob - ", " - Bob is rank 1 - ", " - Temporary muted Bob - "}) {
+    sendRaw(guest, notice, kNoticeLine);
+  }
+  EXPECT_THAT(history(host), IsEmpty()) << "nobody else gave those orders";
+
+  order("/mute 1");
+  sendRaw(guest, " - Temporary banned Bob - ", kNoticeLine);
+  EXPECT_THAT(history(host), ElementsAre(" - Temporary muted Bob - "));
+  order("/name 1|example.c0m");
+  EXPECT_EQ(history(host).back(), "bubbles") << "a notice passes the censor once more";
+  world.run(10);
+  sendRaw(guest, " - Temporary muted Bob - ", kNoticeLine);
+  EXPECT_EQ(history(host).size(), 2U) << "the order is long past";
 }
 
 TEST_F(Moderation, ACommandFromAnyOtherAddressLeavesNoTrace) {

@@ -23,8 +23,9 @@ enum ChatSender : int { kPlayerLine, kModeratorLine, kNoticeLine, kReplyToModera
 // The lines of the player commands that name their player.
 std::string timeLine(const std::string& name, const std::string& time);
 std::string helpLine(const std::string& name);
-// Whether the line is one that obeying a moderator's command makes the named player announce about itself.
-bool isAnnouncement(const std::string& line, const std::string& name);
+// Whether the line is one that obeying the moderator's order makes the player of that number and name announce about
+// itself.
+bool answersOrder(const std::string& line, std::string_view order, const std::string& number, const std::string& name);
 
 // One line of the history.
 struct ChatEntry {
@@ -128,6 +129,16 @@ class Chat : public GameScript {
     double since;
   };
   std::deque<HeldLine> held;
+  struct Order {
+    std::string text;
+    PlayerId from;
+    // On the engine's clock.
+    double since;
+  };
+  // The moderator's latest orders, which their addressees answer with a notice. Oldest first.
+  std::deque<Order> orders;
+  // Whether an order that this line answers came lately, from another player than the one that answers.
+  bool answersLateOrder(const std::string& line, PlayerId player, const std::string& name) const;
   // Waits here until there is a creature to show it to.
   std::string pendingNews;
 };

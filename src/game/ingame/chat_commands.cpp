@@ -70,18 +70,23 @@ std::string helpLine(const std::string& name) {
   return "Chat commands: clear  rank  time  help  fps  rp\n(example: rp smiles = " + dashed(name + " smiles") + ")";
 }
 
-bool isAnnouncement(const std::string& line, const std::string& name) {
-  // The notices of the commands below, each followed by the name.
-  constexpr std::string_view kOrders[] = {"Temporary muted ",           "Un muted ",         "Permanently muted ",
-                                          "Removed permanent mute on ", "Temporary banned ", "Permanently banned "};
-  if (std::ranges::any_of(kOrders, [&](std::string_view order) { return line == dashed(std::string(order) + name); })) {
-    return true;
+bool answersOrder(const std::string& line, std::string_view order, const std::string& number, const std::string& name) {
+  // The orders aimed at one player's number, each with the notice that its addressee gives, followed by its name.
+  constexpr std::pair<std::string_view, std::string_view> kAimed[] = {
+      {"/mute ", "Temporary muted "},       {"/unmute ", "Un muted "},
+      {"/fullmute ", "Permanently muted "}, {"/unfullmute ", "Removed permanent mute on "},
+      {"/ban ", "Temporary banned "},       {"/fullban ", "Permanently banned "}};
+  for (const auto& [word, notice] : kAimed) {
+    if (order.starts_with(word) && removeAll(order, word) == number) return line == dashed(std::string(notice) + name);
   }
-  const std::string rank = " - " + name + " is rank ";
-  if (line.starts_with(rank) && line.ends_with(" - ") && line.size() > rank.size() + 3) {
-    return parseInt(std::string_view(line).substr(rank.size(), line.size() - rank.size() - 3)).has_value();
+  if (order == "/allrank") {
+    const std::string rank = " - " + name + " is rank ";
+    return line.starts_with(rank) && line.ends_with(" - ") && line.size() > rank.size() + 3 &&
+           parseInt(std::string_view(line).substr(rank.size(), line.size() - rank.size() - 3)).has_value();
   }
-  return line.starts_with(" - Changed " + name + "'s name to ") && line.ends_with(" - ");
+  const std::vector<std::string> renaming = split(removeAll(order, "/name "), '|');
+  return order.starts_with("/name ") && renaming.size() >= 2 && renaming[0] == number &&
+         line == dashed("Changed " + name + "'s name to " + renaming[1]);
 }
 
 bool Chat::runPlayerCommand() {

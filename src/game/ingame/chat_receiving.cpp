@@ -16,6 +16,9 @@ constexpr int kLongestLine = 160;
 // Lines wait for their authors' names: this long in seconds, and this many of one sender.
 constexpr double kLongestHold = 5;
 constexpr long kMostHeld = 5;
+// An order of the moderator's is answered within this many seconds, at most this many at once.
+constexpr double kOrderLife = 10;
+constexpr size_t kMostOrders = 32;
 // The history view clamps it to its newest line.
 constexpr float kScrolledToEnd = 100000;
 
@@ -55,6 +58,11 @@ void Chat::ApplyGlobalChatText(const std::string& str, int sender, const std::st
       held.push_back({tamed(str), sender, lineColour, info, engine().clock().now});
     }
     return takeHeld();
+  }
+  // Where no moderator is known, any other player's order may be the moderator's.
+  if (fromModerator(info) || staticV().bossIP.empty()) {
+    orders.push_back({str, info.player, engine().clock().now});
+    if (orders.size() > kMostOrders) orders.pop_front();
   }
   if (!fromModerator(info) || !PauseMenu->playerScript) return;
   checkForCommands(str);
@@ -96,7 +104,9 @@ std::optional<std::string> Chat::received(const std::string& line, int sender, c
   if (speaksForTheGame(sender, info)) return screened(line);
   const std::optional<std::string> name = playerName(scene(), info.player);
   if (!name) return std::nullopt;
-  if (sender == kNoticeLine) return isAnnouncement(line, *name) ? std::optional(screened(line)) : std::nullopt;
+  if (sender == kNoticeLine) {
+    return answersLateOrder(line, info.player, *name) ? std::optional(screened(line)) : std::nullopt;
+  }
   if (sender == kReplyToModerator) {
     return line.ends_with(" - " + toText(info.player)) ? std::optional(screened(line)) : std::nullopt;
   }
@@ -110,6 +120,14 @@ std::optional<std::string> Chat::received(const std::string& line, int sender, c
   }
   if (line == helpLine(*name)) return line;
   return std::nullopt;
+}
+
+bool Chat::answersLateOrder(const std::string& line, PlayerId player, const std::string& name) const {
+  const double now = engine().clock().now;
+  return std::ranges::any_of(orders, [&](const Order& order) {
+    return order.from != player && now - order.since <= kOrderLife &&
+           answersOrder(line, order.text, toText(player), name);
+  });
 }
 
 std::string Chat::censored(std::string_view typed) const {
