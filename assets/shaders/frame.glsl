@@ -21,6 +21,8 @@ layout(std140) uniform Frame {
   vec4 projectorColour;
   // x: repeats per unit, y: the projector's height, zw: the offset.
   vec4 projectorPlace;
+  // xyz: what the camera keeps in sight, w: how far round it solid things in front thin out, in units at its distance.
+  vec4 sight;
 };
 
 // `rise` is the y of the direction one looks in.

@@ -33,7 +33,32 @@ float sunShare() {
 }
 #endif
 
+#if THINNED
+// A 4 by 4 ordered dither: a pixel stays while its rank, out of 16, is below the share of the surface kept.
+const float kDitherRank[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0,
+                                        5.0);
+const float kLeastKept = 0.3;
+
+// In front of what the camera keeps in sight a surface keeps only a share of its pixels, which grows towards the
+// edge of the cone round the line of sight, and over the last tenth of `sight.w` before the object.
+bool thinnedOut() {
+  vec3 axis = sight.xyz - eye.xyz;
+  float squaredLength = dot(axis, axis);
+  // 0 at the eye, 1 at the object.
+  float along = -dot(toEye, axis) / squaredLength;
+  if (along <= 0.0 || along >= 1.0) return false;
+  float across = length(-toEye - axis * along) / (sight.w * along);
+  float close = 0.1 * sight.w * inversesqrt(squaredLength);
+  float kept = max(mix(kLeastKept, 1.0, smoothstep(0.6, 1.0, across)), smoothstep(1.0 - close, 1.0, along));
+  ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+  return (kDitherRank[cell.y * 4 + cell.x] + 0.5) / 16.0 >= kept;
+}
+#endif
+
 void main() {
+#if THINNED
+  if (thinnedOut()) discard;
+#endif
   vec4 base = vec4(paint.rgb, 1.0);
 #if TEXTURED
   base *= mix(vec4(1.0), texture(picture, texturePoint.xy), texturePoint.z);

@@ -111,6 +111,9 @@ TEST(Hub, TheStoredCameraPresetAppliesFromTheStart) {
     EXPECT_EQ(game.state().cameraDistance, kept);
     EXPECT_EQ(hubOf(game).smoothFollowVor->distance, distance);
     EXPECT_EQ(game.state().quest[2].state == QuestState::Done, stored == 1);
+    // Whatever stands between the camera and the creature thins out round it.
+    world.run(0.1);
+    EXPECT_EQ(hubOf(game).cameraObj->get<Camera>()->keptInSight.get(), &creatureOf(game).object());
   }
 }
 

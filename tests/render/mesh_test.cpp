@@ -169,6 +169,41 @@ TEST_F(Meshes, LookAlikesShareADrawCallAndWhatCannotBeSeenCostsNothing) {
   EXPECT_GT(seen(0.5f, 0.5f).b, 0.9f);
 }
 
+TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowhereElse) {
+  struct Case {
+    const char* name;
+    bool kept;
+    bool castsShadow;
+    // The share of the kept thing's pixels that show.
+    float leastShown;
+    float mostShown;
+  };
+  const Case cases[] = {
+      {"a wall in the way", true, true, 0.4f, 0.9f},
+      {"nothing kept in sight", false, true, 0, 0},
+      {"a floor, which casts no shadow", true, false, 0, 0},
+  };
+  MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen), Vec3(3));
+  MeshRenderer& wall = addBox({0, 0, 5}, unlit(kRed), {6, 6, 0.5f});
+  camera.sightRadius = 2;
+  const auto isGreen = [](Colour colour) { return colour.g > 0.5f && colour.r < 0.5f; };
+  const auto isRed = [](Colour colour) { return colour.r > 0.5f; };
+  wall.object().setActive(false);
+  const int whole = countPixels(shoot(), isGreen);
+  wall.object().setActive(true);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    camera.keptInSight = test.kept ? Ref<SceneObject>(kept.object()) : Ref<SceneObject>();
+    wall.castsShadow = test.castsShadow;
+    const Image picture = shoot();
+    const float shown = static_cast<float>(countPixels(picture, isGreen)) / static_cast<float>(whole);
+    EXPECT_GE(shown, test.leastShown);
+    EXPECT_LE(shown, test.mostShown);
+    // Away from the line of sight the wall stays whole.
+    EXPECT_TRUE(isRed(at(picture, 0.5f, 0.5f)) && isRed(at(picture, -0.3f, 0.3f)));
+  }
+}
+
 TEST_F(Meshes, DistantMeshesKeepTheirOutlineWithFewerTriangles) {
   addMesh(modelMesh(engine.assets(), "ball", [] { return ball(1, 48); }), {0, 0, 12}, unlit(kRed));
   graphics.qualityLevel = 3;

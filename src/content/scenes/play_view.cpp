@@ -38,7 +38,10 @@ Joystick& addStick(SceneObject& parent, const char* name, bool onTheRight) {
 
 SmoothFollowVor& addFollowCamera(Scene& scene, Vec3 position) {
   SceneObject& object = scene.add("Camera", position);
-  object.add<Camera>().background = Colour(1);
+  auto& camera = object.add<Camera>();
+  camera.background = Colour(1);
+  // Round the creature and the name label above it.
+  camera.sightRadius = 2;
   object.add<AudioListener>();
   return object.add<SmoothFollowVor>();
 }

@@ -18,6 +18,10 @@ class Camera : public Component {
   bool mirrored = false;
   // For a close-up with little in it, which can afford the high quality level in place of medium.
   bool showcase = false;
+  // Solid things between the camera and this object thin out round it, so that it and whatever floats just above it
+  // show through. `sightRadius` is how far round, in units at the object's distance; 0 thins nothing.
+  Ref<SceneObject> keptInSight;
+  float sightRadius = 0;
 
   // From the world to the screen's -1..1, y up. `aspect` is width over height.
   Mat4 worldToScreen(float aspect) const;

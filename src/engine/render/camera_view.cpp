@@ -37,6 +37,11 @@ CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixe
   smallestRadius = quality.smallestThing * screenHeight / 2;
   allowedError = quality.meshError * screenHeight;
   pixelsPerUnit = pixels.y / screenHeight;
+  if (camera.keptInSight && camera.sightRadius > 0) {
+    sightObject = camera.keptInSight.get();
+    sight = sightObject->position();
+    sightRadius = camera.sightRadius;
+  }
   if (graphics.fogDensity <= 0) return;
   range = std::min(camera.farClip, kFogDepth / graphics.fogDensity);
   const float exponent = -graphics.fogDensity * graphics.fogDensity * std::numbers::log2e_v<float>;
@@ -47,6 +52,19 @@ CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixe
 bool CameraView::shows(const BoundingSphere& sphere) const {
   const float distance = glm::distance(sphere.centre, eye);
   return distance - sphere.radius < range && sphere.radius >= distance * smallestRadius && frustum.touches(sphere);
+}
+
+// The thinned part is a cone from the eye to the object, of radius `sightRadius` there.
+bool CameraView::hidesSight(const BoundingSphere& sphere) const {
+  const Vec3 axis = sight - eye;
+  const float length = glm::length(axis);
+  if (sightRadius <= 0 || length <= 0) return false;
+  const Vec3 way = axis / length;
+  const float along = glm::dot(sphere.centre - eye, way);
+  if (along - sphere.radius > length || along + sphere.radius < 0) return false;
+  const float across = glm::length(sphere.centre - eye - way * along);
+  const float widest = sightRadius * std::clamp(along + sphere.radius, 0.0f, length) / length;
+  return across - sphere.radius < widest;
 }
 
 float CameraView::clearness(Vec3 point) const {

@@ -31,6 +31,8 @@ struct CameraView {
   bool shows(const BoundingSphere& sphere) const;
   // How much of a thing at that place shows through the fog, 0..1.
   float clearness(Vec3 point) const;
+  // Whether the sphere may stand in front of what the camera keeps in sight.
+  bool hidesSight(const BoundingSphere& sphere) const;
 
   const QualityLevel& quality;
   Mat4 worldToScreen;
@@ -51,6 +53,10 @@ struct CameraView {
   float allowedError;
   // How many pixels one unit covers at distance 1.
   float pixelsPerUnit;
+  // What the camera keeps in sight, and how far round it things thin out there; a radius of 0 when nothing.
+  const SceneObject* sightObject = nullptr;
+  Vec3 sight{0};
+  float sightRadius = 0;
 };
 
 }  // namespace zul

@@ -56,6 +56,7 @@ Lighting::Lighting(Engine& engine, const CameraView& view) {
       .fog = waterColours(graphics.fogColour, graphics.water),
       .depthTint = glm::mix(Colour(1), graphics.water.above, kDepthTint),
       .fogCurve = {view.fogCurve, 0},
+      .sight = {view.sight, view.sightRadius},
   };
 
   engine.scene().forEachRunning<Projector>([&](const Projector& projector) {

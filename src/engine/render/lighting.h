@@ -21,6 +21,7 @@ struct FrameUniforms {
   Vec4 fogCurve;
   Colour projectorColour;
   Vec4 projectorPlace;
+  Vec4 sight;
 };
 
 // The light of one frame, worked out from the scene's sun, projector and atmosphere.

@@ -1,5 +1,6 @@
 #include "game/ingame/smooth_follow_vor.h"
 
+#include "engine/render/camera.h"
 #include "game/ingame/pause_menu.h"
 
 namespace zul {
@@ -16,6 +17,8 @@ void SmoothFollowVor::onLateFrame() {
   position.y = lerp(object().position().y, followed.y + height, heightDamping * frameTime());
   object().setPosition(position);
   object().lookAt(followed);
+  // Rocks and plants in the way thin out, so that the player always sees their own creature.
+  if (auto* camera = object().get<Camera>()) camera->keptInSight = target;
 }
 
 }  // namespace zul

@@ -17,8 +17,8 @@ constexpr size_t kFewestCallsPerPiece = 16;
 // Everything that a draw call fixes.
 auto callOf(const MeshQueue::Item& item) {
   const Material& look = *item.material;
-  return std::tie(item.part, look.texture, item.flipped, look.blend, look.twoSided, look.glow, look.gloss, look.rim,
-                  look.tiling.x, look.tiling.y, look.offset.x, look.offset.y);
+  return std::tie(item.part, look.texture, item.flipped, item.thinned, look.blend, look.twoSided, look.glow, look.gloss,
+                  look.rim, look.tiling.x, look.tiling.y, look.offset.x, look.offset.y);
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
     variant.cutOut = material.texture && material.blend == Blend::CutOut;
     variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr;
     variant.projected = projecting && material.glow < 1;
+    variant.thinned = batch.item->thinned;
     resources.shaders.use(variant);
     if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality, true);
     drawBatch(batch, resources);

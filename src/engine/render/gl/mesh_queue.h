@@ -22,6 +22,8 @@ class MeshQueue {
     size_t level;
     // A mirror image, by its scale or by the camera.
     bool flipped;
+    // It may stand in front of what the camera keeps in sight.
+    bool thinned = false;
     // To the far side of its bounds, so that floors and water count as lying behind what stands on them.
     float distance;
     Instance instance;

@@ -18,6 +18,13 @@ Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) 
   return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
 }
 
+bool isWithin(const SceneObject& object, const SceneObject* ancestor) {
+  for (const SceneObject* up = &object; up; up = up->parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
 size_t levelFor(const BoundingSphere& bounds, const CameraView& view) {
   const float nearest = std::max(glm::distance(bounds.centre, view.eye) - bounds.radius, 0.0f);
   const float allowed = nearest * view.allowedError;
@@ -72,6 +79,9 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
     if (!seen && !casts) return;
 
     const bool mirrorImage = scale.x * scale.y * scale.z < 0;
+    // What casts no shadow lies flat under everything else, and the kept object does not hide itself.
+    const bool inTheWay =
+        seen && renderer.castsShadow && view.hidesSight(bounds) && !isWithin(object, view.sightObject);
     MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
     item.level = levelFor(bounds, view);
     item.instance.placement = glm::transpose(object.matrix());
@@ -83,8 +93,10 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
       item.instance.tint = {Vec3(item.material->colour), solid ? 1 : item.material->colour.a};
       item.instance.sway = swayOf(renderer, *item.material, engine.clock().now);
       item.flipped = mirrorImage;
+      item.thinned = false;
       if (casts && solid) casters_.add(item);
       item.flipped = mirrorImage != view.mirrored;
+      item.thinned = inTheWay && solid;
       if (seen) (solid ? solids_ : seeThrough_).add(item);
     }
   });

@@ -20,6 +20,8 @@ struct ShaderVariant {
   bool cutOut = false;
   bool projected = false;
   bool caster = false;
+  // Thins out in front of what the camera keeps in sight.
+  bool thinned = false;
   int shadowTaps = 0;
 
   auto operator<=>(const ShaderVariant&) const = default;
