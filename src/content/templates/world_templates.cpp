@@ -45,9 +45,10 @@ void buildNetworkPickup(SceneObject& object, const ItemShape& shape) {
     if (!result.empty()) item.combinedOBJ[slot - 1] = templates.named(result);
   }
 
-  if (shape.name == "Mine") buildMine(object, item);
-  if (shape.name == "BoomBox") addPositionalSound(object, "boomBoxTune");
-  if (shape.name == "Chest") {
+  const ItemRow& row = *itemOf(shape.name);
+  if (row.is(kArmsWhenDropped)) buildMine(object, item);
+  if (row.is(kPlaysWhileCarried)) addPositionalSound(object, "boomBoxTune");
+  if (row.is(kOpens)) {
     item.chestAnimation = item.hideObject->get<Animation>();
     addPositionalSound(object, "chest");
   }
@@ -92,9 +93,11 @@ void addWorldTemplates(Engine& engine) {
     templates.add(
         std::string(shape.name), [=](SceneObject& item) { buildNetworkPickup(item, shape); }, Creator::Server);
   }
-  for (const char* name : {"Seaweed", "Cake", "FishCracker", "FishFlakes", "FishPellets"}) {
+  for (const ItemRow& food : kItems) {
+    if (!food.is(kFood)) continue;
     templates.add(
-        name, [=](SceneObject& holder) { buildNetworkFood(holder, name); }, Creator::Server);
+        std::string(food.name), [name = food.name](SceneObject& holder) { buildNetworkFood(holder, name); },
+        Creator::Server);
   }
   templates.add(
       "Angler", [](SceneObject& enemy) { buildPredator(enemy, Predator::Angler); }, Creator::Server);
@@ -123,7 +126,7 @@ void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
 void buildFood(SceneObject& object, ItemState& item, std::string_view name) {
   object.tag = kFoodTag;
   item.canEat = true;
-  item.pellets = name == "FishFlakes" || name == "FishPellets";
+  item.pellets = itemIs(name, kDrifts);
   object.add<Collider>(Collider::cylinder(1.4f, item.pellets ? 8.4f : 3.4f), Kind::Trigger);
   item.hideObject = object.addChild("model");
   addFoodModel(*item.hideObject, name);

@@ -5,25 +5,52 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "game/world/recipes.h"
 
 namespace zul {
 namespace {
 
-// From page 1, each from the top.
-constexpr std::string_view kRecipePages[StaticV::pagesMax][3] = {
-    {"Long wood\nwood + wood", "Long window\nwindow + window", "Long fence\nfence + fence"},
-    {"Corner\nwood L + window L", "Patio\nwood L + fence L", "Draw bridge\nfence L + fence L"},
-    {"Chair\nwood + coral pink", "Table\nfence + coral pink", "Patio table\ntable + coral orange"},
-    {"Heater shield\nwood L + metal\nHalves damage, no exp loss",
-     "Round shield\nfence L + metal\nHalves damage, no exp loss", "Atlantis sword\nmetal + metal\nCauses damage"},
-    {"Compass\nbone + window\nShows coordinates", "Bone wand\nbone + emerald\nBoosts items",
-     "Powder\npearl + emerald\nIngrediant"},
-    {"Chest\nwindow + patio\nHide inside", "Trident\nany sign + any sign\nCauses damage",
-     "Mine\nbone + powder\nDrop to set, causes damage"},
-    {"Boombox\ncoral red + window L\nPickup to play", "Rug\nrope + rope\nSoft furniture",
-     "Fish trap\nrope + window L\nTrap big fish"},
-    {"Bed\ntable + rug\nSoft bed"},
+struct Entry {
+  ItemId result;
+  std::string_view text;
 };
+
+// From page 1, each from the top.
+using enum ItemId;
+constexpr Entry kRecipePages[StaticV::pagesMax][3] = {
+    {{WoodLong, "Long wood\nwood + wood"},
+     {WindowLong, "Long window\nwindow + window"},
+     {FenceLong, "Long fence\nfence + fence"}},
+    {{Corner, "Corner\nwood L + window L"},
+     {Patio, "Patio\nwood L + fence L"},
+     {DrawBridge, "Draw bridge\nfence L + fence L"}},
+    {{Chair, "Chair\nwood + coral pink"},
+     {Table, "Table\nfence + coral pink"},
+     {PatioTable, "Patio table\ntable + coral orange"}},
+    {{ShieldHeater, "Heater shield\nwood L + metal\nHalves damage, no exp loss"},
+     {ShieldRound, "Round shield\nfence L + metal\nHalves damage, no exp loss"},
+     {AtlantisSword, "Atlantis sword\nmetal + metal\nCauses damage"}},
+    {{Compass, "Compass\nbone + window\nShows coordinates"},
+     {BoneWand, "Bone wand\nbone + emerald\nBoosts items"},
+     {PowderBowl, "Powder\npearl + emerald\nIngrediant"}},
+    {{Chest, "Chest\nwindow + patio\nHide inside"},
+     {Trident, "Trident\nany sign + any sign\nCauses damage"},
+     {Mine, "Mine\nbone + powder\nDrop to set, causes damage"}},
+    {{BoomBox, "Boombox\ncoral red + window L\nPickup to play"},
+     {Rug, "Rug\nrope + rope\nSoft furniture"},
+     {FishTrap, "Fish trap\nrope + window L\nTrap big fish"}},
+    {{Bed, "Bed\ntable + rug\nSoft bed"}},
+};
+
+constexpr bool eachEntryIsARecipe() {
+  for (const auto& page : kRecipePages) {
+    for (const Entry& entry : page) {
+      if (!entry.text.empty() && !isCrafted(entry.result)) return false;
+    }
+  }
+  return true;
+}
+static_assert(eachEntryIsARecipe(), "the book tells of an item that no recipe makes");
 
 void turnPages(Gui& gui, GameScript& owner, RecipeBook& book) {
   const auto pressed = [&](const Skin* arrow, float x, bool byPad) {
@@ -59,8 +86,8 @@ void drawRecipeBook(Gui& gui, GameScript& owner, RecipeBook& book) {
     book.drawings[page - 1]->setActive(shown);
     if (!shown) continue;
     float y = 52;
-    for (const std::string_view recipe : kRecipePages[page - 1]) {
-      if (!recipe.empty()) gui.label(owner.rectW(page % 2 == 0 ? 200 : 362, y, 95, 56), recipe);
+    for (const Entry& recipe : kRecipePages[page - 1]) {
+      if (!recipe.text.empty()) gui.label(owner.rectW(page % 2 == 0 ? 200 : 362, y, 95, 56), recipe.text);
       y += 60;
     }
   }

@@ -8,37 +8,6 @@ namespace {
 
 using enum ItemId;
 
-constexpr Recipe kRecipes[] = {
-    {Wood, Wood, WoodLong, 1, 1},
-    {Window, Window, WindowLong, 1, 1},
-    {Fence, Fence, FenceLong, 1, 1},
-    {WoodLong, WindowLong, Corner, 1, 1},
-    {WoodLong, FenceLong, Patio, 2, 2},
-    {FenceLong, FenceLong, DrawBridge, 1, 1},
-    {Wood, CoralPink, Chair, 2, 2},
-    {Fence, CoralPink, Table, 2, 1},
-    {Table, CoralOrange, PatioTable, 1, 1},
-    {WoodLong, Metal, ShieldHeater, 3, 3},
-    {FenceLong, Metal, ShieldRound, 3, 2},
-    {Metal, Metal, AtlantisSword, 1, 1},
-    {Bone, Window, Compass, 3, 3},
-    {Bone, Emerald, BoneWand, 1, 1},
-    {Pearl, Emerald, PowderBowl, 2, 2},
-    {Window, Patio, Chest, 2, 2},
-    {Sign, Sign, Trident, 1, 1},
-    {Bone, PowderBowl, Mine, 2, 2},
-    {CoralRed, WindowLong, BoomBox, 2, 2},
-    {Rope, Rope, Rug, 1, 1},
-    {Rope, WindowLong, FishTrap, 3, 3},
-    {Table, Rug, Bed, 2, 2},
-    {CoralPink, CoralPink, CraftPage, 3, 3},
-    {CoralPink, CoralOrange, CraftPage, 3, 3},
-    {CoralPink, CoralRed, CraftPage, 3, 3},
-    {CoralOrange, CoralOrange, CraftPage, 3, 3},
-    {CoralOrange, CoralRed, CraftPage, 3, 3},
-    {CoralRed, CoralRed, CraftPage, 3, 3},
-};
-
 // Each ingredient's slot holds one result, whatever it is crafted with, since the slot is what the object keeps.
 constexpr bool eachSlotHoldsOneResult() {
   for (const Recipe& one : kRecipes) {

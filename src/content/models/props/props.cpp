@@ -8,11 +8,14 @@
 #include "content/models/props/shapes.h"
 #include "engine/core/fail.h"
 #include "engine/engine.h"
+#include "game/world/items.h"
 
 namespace zul {
 namespace {
 
 struct Prop {
+  ItemId item;
+  // What its template and its model are called.
   std::string_view name;
   Shape (*shape)();
   std::string_view picture = {};
@@ -23,57 +26,69 @@ Shape sign() {
   return signProp(form, edge);
 }
 
+// By item, in the order of `kItems`; the eight signs share their item.
 constexpr Prop kProps[] = {
-    {"Wood", [] { return woodProp(3); }},
-    {"Wood Long", [] { return woodProp(6); }},
-    {"Window", [] { return windowProp(3); }},
-    {"Window Long", [] { return windowProp(6); }},
-    {"Fence", [] { return fenceProp(3); }},
-    {"Fence Long", [] { return fenceProp(6); }},
-    {"Corner", cornerProp},
-    {"Patio", patioProp},
-    {"Draw Bridge", drawBridgeProp},
-    {"Fish Trap", fishTrapProp},
-    {"Chair", chairProp},
-    {"Table", tableProp},
-    {"Patio Table", patioTableProp},
-    {"Bed", bedProp},
-    {"Rug", rugProp},
-    {"Chest", chestProp},
-    {"Metal", metalProp},
-    {"Bone", boneProp},
-    {"Emerald", emeraldProp},
-    {"Pearl", pearlProp},
-    {"Rope", ropeProp, "props/rope"},
-    {"Coral Pink", pinkCoralProp},
-    {"Coral Orange", orangeCoralProp},
-    {"Coral Red", redCoralProp},
-    {"Anchor", anchorProp},
-    {"Craft Page", pageProp, "props/craft_page"},
-    {"Tutorial Page", pageProp, "props/craft_page"},
-    {"Powder Bowl", powderBowlProp},
-    {"Compass", compassProp},
-    {"BoomBox", boomBoxProp},
-    {"Mine", mineProp},
-    {"Atlantis Sword", swordProp},
-    {"Trident", tridentProp},
-    {"Bone Wand", boneWandProp},
-    {"Shield Round", roundShieldProp},
-    {"Shield Heater", heaterShieldProp},
-    {"Sign Beach", sign<SignBoard::Square, kOrange>, "props/sign_beach"},
-    {"Sign Beer", sign<SignBoard::Square, kSun>, "props/sign_beer"},
-    {"Sign Fish", sign<SignBoard::Diamond, kOcean>, "props/sign_fish"},
-    {"Sign Slip", sign<SignBoard::Diamond, kNavy>, "props/sign_slip"},
-    {"Sign Smoke", sign<SignBoard::Round, kFoam>, "props/sign_smoke"},
-    {"Sign Sparta", sign<SignBoard::Square, kCoral>, "props/sign_sparta"},
-    {"Sign Sun", sign<SignBoard::Round, kOrange>, "props/sign_sun"},
-    {"Sign Swim", sign<SignBoard::Round, kFoam>, "props/sign_swim"},
-    {"Seaweed", seaweedProp},
-    {"Cake", cakeProp},
-    {"FishCracker", crackerProp},
-    {"FishFlakes", flakesProp},
-    {"FishPellets", pelletsProp},
+    {ItemId::Wood, "Wood", [] { return woodProp(3); }},
+    {ItemId::Window, "Window", [] { return windowProp(3); }},
+    {ItemId::Fence, "Fence", [] { return fenceProp(3); }},
+    {ItemId::WoodLong, "Wood Long", [] { return woodProp(6); }},
+    {ItemId::WindowLong, "Window Long", [] { return windowProp(6); }},
+    {ItemId::FenceLong, "Fence Long", [] { return fenceProp(6); }},
+    {ItemId::Corner, "Corner", cornerProp},
+    {ItemId::Patio, "Patio", patioProp},
+    {ItemId::DrawBridge, "Draw Bridge", drawBridgeProp},
+    {ItemId::Chair, "Chair", chairProp},
+    {ItemId::Table, "Table", tableProp},
+    {ItemId::PatioTable, "Patio Table", patioTableProp},
+    {ItemId::Bed, "Bed", bedProp},
+    {ItemId::Rug, "Rug", rugProp},
+    {ItemId::Chest, "Chest", chestProp},
+    {ItemId::FishTrap, "Fish Trap", fishTrapProp},
+    {ItemId::Anchor, "Anchor", anchorProp},
+    {ItemId::Mine, "Mine", mineProp},
+    {ItemId::AtlantisSword, "Atlantis Sword", swordProp},
+    {ItemId::Trident, "Trident", tridentProp},
+    {ItemId::BoneWand, "Bone Wand", boneWandProp},
+    {ItemId::Metal, "Metal", metalProp},
+    {ItemId::Bone, "Bone", boneProp},
+    {ItemId::Emerald, "Emerald", emeraldProp},
+    {ItemId::Pearl, "Pearl", pearlProp},
+    {ItemId::Rope, "Rope", ropeProp, "props/rope"},
+    {ItemId::CoralPink, "Coral Pink", pinkCoralProp},
+    {ItemId::CoralOrange, "Coral Orange", orangeCoralProp},
+    {ItemId::CoralRed, "Coral Red", redCoralProp},
+    {ItemId::PowderBowl, "Powder Bowl", powderBowlProp},
+    {ItemId::Compass, "Compass", compassProp},
+    {ItemId::BoomBox, "BoomBox", boomBoxProp},
+    {ItemId::CraftPage, "Craft Page", pageProp, "props/craft_page"},
+    {ItemId::ShieldRound, "Shield Round", roundShieldProp},
+    {ItemId::ShieldHeater, "Shield Heater", heaterShieldProp},
+    {ItemId::Sign, "Sign Beach", sign<SignBoard::Square, kOrange>, "props/sign_beach"},
+    {ItemId::Sign, "Sign Beer", sign<SignBoard::Square, kSun>, "props/sign_beer"},
+    {ItemId::Sign, "Sign Fish", sign<SignBoard::Diamond, kOcean>, "props/sign_fish"},
+    {ItemId::Sign, "Sign Slip", sign<SignBoard::Diamond, kNavy>, "props/sign_slip"},
+    {ItemId::Sign, "Sign Smoke", sign<SignBoard::Round, kFoam>, "props/sign_smoke"},
+    {ItemId::Sign, "Sign Sparta", sign<SignBoard::Square, kCoral>, "props/sign_sparta"},
+    {ItemId::Sign, "Sign Sun", sign<SignBoard::Round, kOrange>, "props/sign_sun"},
+    {ItemId::Sign, "Sign Swim", sign<SignBoard::Round, kFoam>, "props/sign_swim"},
+    {ItemId::TutorialPage, "Tutorial Page", pageProp, "props/craft_page"},
+    {ItemId::Seaweed, "Seaweed", seaweedProp},
+    {ItemId::Cake, "Cake", cakeProp},
+    {ItemId::FishCracker, "FishCracker", crackerProp},
+    {ItemId::FishFlakes, "FishFlakes", flakesProp},
+    {ItemId::FishPellets, "FishPellets", pelletsProp},
 };
+
+constexpr bool everyItemHasAModel() {
+  int last = -1;
+  for (const Prop& prop : kProps) {
+    const int item = static_cast<int>(prop.item);
+    if (item != last && item != last + 1) return false;
+    last = item;
+  }
+  return last + 1 == static_cast<int>(kItemCount);
+}
+static_assert(everyItemHasAModel(), "kProps has a model for each item, in the order of kItems");
 
 const Prop& propNamed(std::string_view name) {
   const Prop* prop = std::ranges::find(kProps, name, &Prop::name);
@@ -120,7 +135,7 @@ void addChestLid(SceneObject& chest) {
 void addItemModel(SceneObject& object, std::string_view name) {
   const Prop& prop = propNamed(name);
   addProp(object, name, prop.shape, propMaterial(object.engine().assets(), prop.picture));
-  if (name == "Chest") addChestLid(object);
+  if (itemRow(prop.item).is(kOpens)) addChestLid(object);
 }
 
 void addMineMarkerModel(SceneObject& object) {
