@@ -3,6 +3,7 @@
 #include "content/models/effects.h"
 #include "content/models/props.h"
 #include "content/sounds/sounds.h"
+#include "engine/core/fail.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/net/network.h"
@@ -45,7 +46,9 @@ void buildNetworkPickup(SceneObject& object, const ItemShape& shape) {
     if (!result.empty()) item.combinedOBJ[slot - 1] = templates.named(result);
   }
 
-  const ItemRow& row = *itemOf(shape.name);
+  const ItemRow* item = itemOf(shape.name);
+  if (!item) fail("the shape " + std::string(shape.name) + " is of no item");
+  const ItemRow& row = *item;
   if (row.is(kArmsWhenDropped)) buildMine(object, item);
   if (row.is(kPlaysWhileCarried)) addPositionalSound(object, "boomBoxTune");
   if (row.is(kOpens)) {
