@@ -46,9 +46,9 @@ void buildNetworkPickup(SceneObject& object, const ItemShape& shape) {
     if (!result.empty()) item.combinedOBJ[slot - 1] = templates.named(result);
   }
 
-  const ItemRow* item = itemOf(shape.name);
-  if (!item) fail("the shape " + std::string(shape.name) + " is of no item");
-  const ItemRow& row = *item;
+  const ItemRow* found = itemOf(shape.name);
+  if (!found) fail("the shape " + std::string(shape.name) + " is of no item");
+  const ItemRow& row = *found;
   if (row.is(kArmsWhenDropped)) buildMine(object, item);
   if (row.is(kPlaysWhileCarried)) addPositionalSound(object, "boomBoxTune");
   if (row.is(kOpens)) {
