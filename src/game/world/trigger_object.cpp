@@ -53,19 +53,34 @@ bool isShownOrHidden(const Sender& /*sender*/, const CallArguments& arguments) {
 }  // namespace
 
 void TriggerObject::declareCalls(RemoteCalls& calls) {
+  // Only what lies within the carrier's reach is taken, held or let go. The host sees every object where it lies; a
+  // newcomer may show one at its first place for a moment, and takes only what the host has passed on.
+  const auto liesNear = [this](size_t carrier) {
+    return [this, carrier](const Sender& /*sender*/, const CallArguments& arguments) {
+      const Identity* found = network().find(std::get<IdentityId>(arguments[carrier]));
+      return !network().isServer() ||
+             (found && glm::distance(found->object().position(), object().position()) <= kGrip + kTrail);
+    };
+  };
   calls.add("action", &TriggerObject::action, From::Anyone)
       .senderOwnsArgument(1)
       .onlyIf(isAction)
-      .onlyIf(heldNear(network(), 1, 2));
-  calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone).senderOwnsArgument(0).onlyIf(inGrip(1));
+      .onlyIf(heldNear(network(), 1, 2))
+      .onlyIf(liesNear(1));
+  calls.add("actionLocal", &TriggerObject::actionLocal, From::Anyone)
+      .senderOwnsArgument(0)
+      .onlyIf(inGrip(1))
+      .onlyIf(liesNear(0));
   calls.add("setItem", &TriggerObject::setItem, From::Anyone)
       .senderOwnsArgument(0)
       .onlyIf(isShownOrHidden)
-      .onlyIf(heldNear(network(), 0, 1));
+      .onlyIf(heldNear(network(), 0, 1))
+      .onlyIf(liesNear(0));
   calls.add("setItemLocal", &TriggerObject::setItemLocal, From::Anyone)
       .senderOwnsArgument(0)
       .onlyIf(isShownOrHidden)
-      .onlyIf(inGrip(1));
+      .onlyIf(inGrip(1))
+      .onlyIf(liesNear(0));
   calls.add("setPosition", &TriggerObject::setPosition, From::Server);
   calls.add("HideStatus", &TriggerObject::HideStatus, From::Anyone)
       .onlyIf([this](const Sender& sender, const CallArguments& arguments) {
