@@ -31,8 +31,8 @@ bool TriggerObject::isTouchedNear() const {
          std::ranges::any_of(scene().findAllTagged(kEnemyTag), near);
 }
 
-// The wait is the player's chance to swim clear. Any peer can send this for any object, but only a mine arms, and
-// only one that lies free from its drop to the end of the wait: a peer's call can come after the next pick-up.
+// The wait is the player's chance to swim clear. Every peer that sees the drop sends this, and only a mine that lies
+// free from its drop to the end of the wait arms: a peer's call can come after the next pick-up.
 Routine TriggerObject::mineActivate() {
   if (!colliderSphere || actionStatus != kFree) co_return;
   const int pickUps = pickUps_;
@@ -47,6 +47,8 @@ Routine TriggerObject::mineActivate() {
 void TriggerObject::setMine() {
   if (!colliderSphere || actionStatus != kFree) return;
   awaitsArming_ = false;
+  // A newcomer learns of an armed mine from the host alone, and must still be able to report a hit on it.
+  liesDropped_ = true;
   effectActive = true;
   shapeMine(2.5f, 0.41f);
 }
