@@ -86,13 +86,27 @@ TEST_F(PhysicsTest, GrowingOrWakingStartsAContactAndHidingEndsItSilently) {
   EXPECT_THAT(heard(), ElementsAre("mine+rope", "rope+mine"));
 }
 
+TEST_F(PhysicsTest, AReachTouchesControllersOnly) {
+  thing("pearl", {0, 0, 0}, Collider::sphere(1), Kind::Reach);
+  const SceneObject& rope = thing("rope", {0, 0, 0.3f}, Collider::sphere(1), Kind::Trigger);
+  thing("rock", {0, 0, -1}, Collider::box(Vec3(1)), Kind::Solid);
+  EXPECT_THAT(heard(), ElementsAre("rope+rock", "rock+rope")) << "a reach touches neither triggers nor other solids";
+  fish({0, 1.4f, 0});
+  EXPECT_THAT(heard(), testing::UnorderedElementsAre("pearl+fish", "fish+pearl", "rope+fish", "fish+rope"));
+  EXPECT_EQ(game.engine.physics().lineCast({3, 0, -0.3f}, {-3, 0, -0.3f}), &rope) << "nor does a line cast see a reach";
+}
+
 TEST_F(PhysicsTest, ALineCastHitsTriggersButNotWhatItStartsIn) {
   SceneObject& hunter = fish({0, 0, 0});
   SceneObject& den = thing("den", {0, 0, 5}, Collider::sphere(1), Kind::Trigger);
   Physics& physics = game.engine.physics();
   EXPECT_EQ(physics.lineCast({0, 0, -0.2f}, {0, 0, 9}), &den);
   EXPECT_EQ(physics.lineCast({0, 0, 5}, {0, 0, 0}), &hunter);
+  EXPECT_EQ(physics.lineCast({0, 0, 5}, {0, 0, 0}, true), &hunter) << "a controller is solid";
+  SceneObject& wall = thing("wall", {0, 0, 7}, Collider::box({4, 4, 0.2f}), Kind::Solid);
+  EXPECT_EQ(physics.lineCast({0, 0, -0.2f}, {0, 0, 9}, true), &wall);
   den.setPosition({3, 0, 5});
+  wall.setPosition({3, 0, 7});
   EXPECT_EQ(physics.lineCast({0, 0, 0}, {0, 0, 9}), nullptr);
 }
 

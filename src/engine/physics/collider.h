@@ -9,10 +9,11 @@ namespace zul {
 struct PhysicsBody;
 
 // A volume in its object's space, which follows the object's pose and scale. A solid one stops character
-// controllers and rigid bodies; a trigger stops nothing and makes contacts.
+// controllers and rigid bodies; a trigger stops nothing and makes contacts. A reach is a trigger that makes contacts
+// with character controllers only, so that a thing can be within a swimmer's reach without touching its neighbours.
 class Collider : public Component {
  public:
-  enum class Kind { Solid, Trigger };
+  enum class Kind { Solid, Trigger, Reach };
   struct Shape {
     enum class Form { Sphere, Box, Cylinder };
 
@@ -32,7 +33,8 @@ class Collider : public Component {
   ~Collider() override;
 
   const Shape& shape() const { return shape_; }
-  bool isTrigger() const { return kind_ == Kind::Trigger; }
+  bool isTrigger() const { return kind_ != Kind::Solid; }
+  bool isReach() const { return kind_ == Kind::Reach; }
   // For a sphere.
   float radius() const { return shape_.size.x / 2; }
   void setRadius(float radius);

@@ -9,8 +9,8 @@ Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {}
 
 Physics::~Physics() = default;
 
-SceneObject* Physics::lineCast(Vec3 from, Vec3 to) {
-  return world_->lineCast(from, to);
+SceneObject* Physics::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
+  return world_->lineCast(from, to, solidsOnly);
 }
 
 void Physics::step() {

@@ -6,6 +6,14 @@
 namespace zul {
 namespace {
 
+// A reach answers to character controllers alone.
+bool reaches(const Collider& a, const Collider& b) {
+  const auto isController = [](const Collider& collider) {
+    return dynamic_cast<const CharacterController*>(&collider) != nullptr;
+  };
+  return (!a.isReach() || isController(b)) && (!b.isReach() || isController(a));
+}
+
 void tell(SceneObject& object, SceneObject& other, bool began) {
   for (Script* script : object.scripts()) {
     script->ensureFirstFrame();
@@ -20,8 +28,8 @@ std::vector<PhysicsBody*> PhysicsWorld::findOverlaps(PhysicsBody& body) {
   const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
   std::vector<PhysicsBody*> found = near(proxy.m_aabbMin, proxy.m_aabbMax);
   std::erase_if(found, [&](const PhysicsBody* other) {
-    return !(body.collider.isTrigger() || other->collider.isTrigger()) || body.isRelatedTo(*other) ||
-           !body.intersects(*other);
+    return !(body.collider.isTrigger() || other->collider.isTrigger()) || !reaches(body.collider, other->collider) ||
+           body.isRelatedTo(*other) || !body.intersects(*other);
   });
   return found;
 }

@@ -111,13 +111,17 @@ std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVecto
   return std::move(collector.found);
 }
 
-SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to) {
+SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
   struct Closest : btCollisionWorld::ClosestRayResultCallback {
-    using ClosestRayResultCallback::ClosestRayResultCallback;
+    Closest(Vec3 start, Vec3 end, bool solids)
+        : ClosestRayResultCallback(toBullet(start), toBullet(end)), solidsOnly(solids) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return bodyOf(*proxy).clearance(fromBullet(m_rayFromWorld)).distance > 0;
+      const PhysicsBody& body = bodyOf(*proxy);
+      if (body.collider.isReach() || (solidsOnly && body.collider.isTrigger())) return false;
+      return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
-  } closest(toBullet(from), toBullet(to));
+    bool solidsOnly;
+  } closest(from, to, solidsOnly);
 
   if (same(from, to)) return nullptr;
   placeMoved();

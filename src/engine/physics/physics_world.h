@@ -18,7 +18,7 @@ class PhysicsWorld {
   void remove(Collider& collider);
   void noteMoved(Collider& collider);
 
-  SceneObject* lineCast(Vec3 from, Vec3 to);
+  SceneObject* lineCast(Vec3 from, Vec3 to, bool solidsOnly);
   // Where a controller ends up when it tries to move by `motion`.
   Vec3 slide(Collider& controller, Vec3 motion);
   void step();
