@@ -1,6 +1,9 @@
 #include "content/models/props.h"
 
+#include <glm/gtx/component_wise.hpp>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "content/templates/item_shapes.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,6 +19,7 @@ float outside(const Collider::Shape& shape, Vec3 point) {
   return glm::length(glm::max(glm::abs(offset) - shape.size / 2.0f, 0.0f));
 }
 
+// Crafting partners meet, and creatures reach, where the models are: the body is the model's measure.
 TEST(Props, EveryPickupIsOneCheapMeshThatCanBeTouchedWhereItIsSeen) {
   BareGame game;
   for (const ItemShape& item : itemShapes()) {
@@ -26,16 +30,23 @@ TEST(Props, EveryPickupIsOneCheapMeshThatCanBeTouchedWhereItIsSeen) {
     EXPECT_LE(mesh.indices.size() / 3, 900U);
     EXPECT_TRUE(mesh.materialStarts.empty());
 
-    const float allowed = item.bladeTag.empty() ? 0.3f : kGripLength + item.bladeLength - 0.7f;
     float furthest = 0;
     float lowest = 1;
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high = -low;
     for (const Vertex& vertex : mesh.vertices) {
       ASSERT_FALSE(glm::any(glm::isnan(vertex.position + vertex.normal)));
-      furthest = std::max(furthest, outside(item.reach, vertex.position));
+      furthest = std::max(furthest, outside(item.body, vertex.position));
       lowest = std::min(lowest, vertex.position.y);
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
     }
-    EXPECT_LE(furthest, allowed);
+    EXPECT_LE(furthest, 0.1f) << "it can be seen where it cannot be touched";
     EXPECT_NEAR(lowest, 0.15f, 0.25f) << "it is sunk in the floor, or far above it";
+    if (item.body.form != Collider::Shape::Form::Box) continue;
+    const Vec3 bodyLow = item.body.centre - item.body.size / 2.0f;
+    const Vec3 bodyHigh = item.body.centre + item.body.size / 2.0f;
+    EXPECT_LE(glm::compMax(glm::max(low - bodyLow, bodyHigh - high)), 0.15f) << "it touches where nothing is seen";
   }
 }
 

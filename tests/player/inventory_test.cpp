@@ -140,7 +140,7 @@ TEST_F(Carrying, CompassPagesAndBoomBoxesDoMoreThanFillASlot) {
 TEST_F(Carrying, ACraftThatIsRefusedCostsNothingAndCompletesNoQuest) {
   guest.state().quest[1].text = "Craft any object.";
   const SceneObject& near = spawn(host, "Metal", kHome + Vec3(0, -0.6f, 1));
-  spawn(host, "Metal", near.position() + kForward * 2.0f);
+  spawn(host, "Metal", near.position() + kForward * 1.4f);
   // The host now touched it last.
   placeCreature(host, near.position() + Vec3(1.4f, 0.6f, 0));
   const float energy = guest.state().energyAmount;

@@ -61,7 +61,7 @@ TEST_F(CraftingTest, ACraftedObjectIsAnIngredientInItsTurnAndAJoinerSeesOnlyTheE
 
 TEST_F(CraftingTest, ACarriedPartnerIsNoPartner) {
   const SceneObject& near = place("Metal", 0);
-  const SceneObject& far = spawn(host, "Metal", {2, kFloor, 0});
+  const SceneObject& far = spawn(host, "Metal", {1.5f, kFloor, 0});
   approach(guest, near.position() - kRight * 0.5f, "craft");
   pickUp(host, far);
   EXPECT_FALSE(guest.control("craft"));
@@ -78,7 +78,7 @@ TEST_F(CraftingTest, ACarriedPartnerIsNoPartner) {
 
 TEST_F(CraftingTest, TwoRequestsForOnePairMakeOneResult) {
   const SceneObject& left = place("Rope", 0);
-  const SceneObject& right = spawn(host, "Rope", {2, kFloor, 0});
+  const SceneObject& right = spawn(host, "Rope", {1.7f, kFloor, 0});
   TestGame& third = joinMatch(host);
   awaitAnnouncements(world);
   approach(guest, left.position() - kRight * 0.5f, "craft");

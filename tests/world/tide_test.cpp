@@ -132,8 +132,9 @@ TEST_F(TideTest, ASwordOrAMineBeatsAPredatorWhichPaysGoldAndHealsInItsDen) {
   for (const std::string weapon : {"Trident", "Mine"}) {
     SCOPED_TRACE(weapon);
     turnTide(kHighTide);
-    // The mine lies lower, as its sphere would hide the bait from the predator.
-    SceneObject& trap = spawn(host, weapon, {0, weapon == "Mine" ? 2 : 4, 0});
+    // Both lie below the predator's line of sight to the bait, which they would hide. The trident's blade reaches up
+    // into its path.
+    SceneObject& trap = spawn(host, weapon, {0, weapon == "Mine" ? 2 : 3, 0});
     trap.get<Identity>()->call("setMine", To::All);
     placeCreature(guest, {0, 6, 14});
     const SceneObject& predator = releasePredator({0, 6, -8});

@@ -110,7 +110,8 @@ void addWorldTemplates(Engine& engine) {
 
 void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
   object.tag = kPickupTag;
-  item.collider.emplace_back(object.add<Collider>(shape.reach, Kind::Trigger));
+  item.collider.emplace_back(object.add<Collider>(shape.body, Kind::Trigger));
+  item.collider.emplace_back(object.add<Collider>(reachOf(shape), Kind::Reach));
   for (const Collider::Shape& solid : shape.solids) {
     item.collider.emplace_back(object.add<Collider>(solid, Kind::Solid));
   }

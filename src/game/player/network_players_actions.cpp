@@ -54,9 +54,10 @@ bool NetworkPlayers::isMineToTake(const TriggerObject& item) const {
   return item.actionStatus == TriggerObject::kFree && item.tempOBJ.get() == &object();
 }
 
+// What lies behind a wall can be within reach, but is not offered.
 bool NetworkPlayers::canHandle() const {
   return !waitAction && tempOBJ && tempScript && &tempScript->object() == tempOBJ.get() &&
-         inventory.hasHandFor(*tempOBJ);
+         inventory.hasHandFor(*tempOBJ) && tempScript->isInSightOf(*tempOBJ, object().position());
 }
 
 bool NetworkPlayers::offersCraft() const {

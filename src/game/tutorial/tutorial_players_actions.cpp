@@ -52,12 +52,15 @@ bool TutorialPlayers::isMineToTake() const {
   return tempScript->actionStatus == ItemState::kFree && tempScript->tempOBJ.get() == &object();
 }
 
+// What lies behind a wall can be within reach, but is not offered.
 bool TutorialPlayers::offersCraft() const {
-  return hasOffer() && inventory.hasHandFor(*tempOBJ) && tempScript->hasPartner();
+  return hasOffer() && inventory.hasHandFor(*tempOBJ) && tempScript->hasPartner() &&
+         tempScript->isInSightOf(*tempOBJ, object().position());
 }
 
 bool TutorialPlayers::offersPickUp() const {
-  return hasOffer() && canPickup && inventory.hasHandFor(*tempOBJ) && (inventory.itemActive == 1 || isMineToTake());
+  return hasOffer() && canPickup && inventory.hasHandFor(*tempOBJ) && (inventory.itemActive == 1 || isMineToTake()) &&
+         tempScript->isInSightOf(*tempOBJ, object().position());
 }
 
 bool TutorialPlayers::offersEat() const {

@@ -1,9 +1,24 @@
 #include "game/world/item_state.h"
 
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+
 namespace zul {
 
 void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
   if (other.tag == kPlayerTag && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = other;
+}
+
+bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {
+  // Short of the surface, so that a floor or a wall that the object lies against does not count.
+  constexpr float kInside = 0.1f;
+  if (collider.empty()) return true;
+  const Collider::Shape& body = collider.front()->shape();
+  const Vec3 half = glm::max(body.size / 2.0f - kInside, 0.0f);
+  const Vec3 seen = glm::inverse(self.matrix()) * Vec4(eye, 1);
+  const Vec3 nearest = glm::clamp(seen, body.centre - half, body.centre + half);
+  const SceneObject* hit = self.engine().physics().lineCast(eye, Vec3(self.matrix() * Vec4(nearest, 1)), true);
+  return !hit || hit == &self || hit == tempOBJCombine.get();
 }
 
 void ItemState::setCarried(bool carried) {

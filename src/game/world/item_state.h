@@ -34,6 +34,9 @@ struct ItemState {
   float growTimeOrigional = 1;
 
   void rememberToucher(const SceneObject& self, SceneObject& other);
+  // Nothing solid but the object and its craft partner stands between `eye` and the nearest part of its body, the
+  // first collider.
+  bool isInSightOf(const SceneObject& self, Vec3 eye) const;
   void setCarried(bool carried);
   // 1 hides and 0 shows; any other value does nothing.
   void HideStatus(int hideStatus);

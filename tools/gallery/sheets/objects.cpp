@@ -111,7 +111,7 @@ void buildJumble(SceneObject& stage) {
     return stage.addChild("place", {across * (2.6f + 1.1f * row), 0, (5.5f + row) * row});
   };
   std::vector<ItemShape> items = itemShapes();
-  std::ranges::stable_sort(items, {}, [](const ItemShape& item) { return item.reach.size.x; });
+  std::ranges::stable_sort(items, {}, [](const ItemShape& item) { return item.body.size.x; });
   for (const ItemShape& item : items) addItemModel(nextPlace(), item.name);
   for (const float x : {-7.0f, 2.0f, 9.0f}) addFoodModel(stage.addChild("food", {x, 1.5f, 10}), "Seaweed");
   buildArmedMine(stage.addChild("mine", {-3, 0, 10}));
