@@ -56,6 +56,8 @@ TEST_F(Carrying, PickingUpAndDroppingCostEnergyAndLockTheButtons) {
   EXPECT_EQ(inventory.itemName(1), "Empty");
   EXPECT_NEAR(guest.state().energyAmount, 50 - 2 * 1.4f - 0.15f, 0.06f);
   EXPECT_FALSE(guest.control("pickup"));
+  // It was let go in front of the creature, a little out of reach.
+  ASSERT_TRUE(swimTo(guest, pearl.position(), 1));
   EXPECT_TRUE(world.runUntil([&] { return guest.control("pickup"); }, 1));
 }
 
@@ -97,6 +99,36 @@ TEST_F(Carrying, TheGripIsTheSameOnEveryPeerWhateverIsTouchedMeanwhile) {
   world.run(1.5);
   ASSERT_EQ(inventory.itemName(1), "Pearl");
   EXPECT_LT(glm::distance(pearl.localPosition(), inventory.inHand()->localPosition()), 0.02f);
+}
+
+// Wherever it was touched, what is taken goes in front of the creature, where the camera sees both, in either slot
+// and on every peer.
+TEST_F(Carrying, WhatIsTakenIsHeldInFrontOfTheCreature) {
+  const struct {
+    const char* name;
+    Vec3 from;
+    Button slot;
+  } kTakings[] = {{"Pearl", {0, -0.5f, -1}, Button::L1}, {"Wood", {1.2f, -1, 0}, Button::R1}};
+  std::vector<const SceneObject*> taken;
+  for (const auto& taking : kTakings) {
+    switchTo(taking.slot);
+    taken.push_back(&spawn(host, taking.name, kHome + taking.from));
+    guest.press(Button::A);
+    world.run(1);
+    ASSERT_EQ(inventory.inHand()->name, taking.name);
+  }
+  TestGame& latecomer = joinMatch(host);
+  awaitAnnouncements(world);
+  for (const SceneObject* item : taken) {
+    const Pose hold = copyOn(guest, *item)->get<TriggerObject>()->hold();
+    EXPECT_GT(hold.position.z, 1) << "in front of the nose";
+    for (TestGame* viewer : {&guest, &host, &latecomer}) {
+      const SceneObject& copy = *copyOn(*viewer, *item);
+      EXPECT_EQ(copy.parent(), &creatureOn(*viewer, guest)->object()) << item->name;
+      EXPECT_LT(glm::distance(copy.localPosition(), hold.position), 0.02f) << item->name;
+      EXPECT_LT(glm::angle(copy.localRotation() * glm::conjugate(hold.rotation)), 0.01f) << item->name;
+    }
+  }
 }
 
 TEST_F(Carrying, WhatIsInHandNeitherHurtsNorBlocksItsCarrier) {
@@ -174,15 +206,17 @@ TEST_F(Carrying, WhatAKickedPlayerHeldStaysInTheSea) {
   switchTo(Button::R1);
   const Ref<SceneObject> inHand = take("Bone");
   placeCreature(guest, {-10, 5, 10});
+  const Vec3 heldAt[] = {copyOn(guest, *stowed)->position(), copyOn(guest, *inHand)->position()};
   host.engine.network().kick(guest.engine.network().ownId());
   world.run(1);
-  for (const Ref<SceneObject>& item : {stowed, inHand}) {
+  for (int slot = 0; slot < 2; ++slot) {
+    const Ref<SceneObject>& item = slot == 0 ? stowed : inHand;
     ASSERT_TRUE(item);
     for (TestGame* viewer : {&host, &witness}) {
       const SceneObject& copy = *copyOn(*viewer, *item);
       EXPECT_TRUE(shown(copy));
       EXPECT_EQ(copy.parent()->name, kPickupParentName);
-      EXPECT_LT(glm::distance(copy.position(), Vec3(-10, 5, 10)), 0.1f);
+      EXPECT_LT(glm::distance(copy.position(), heldAt[slot]), 0.1f);
     }
   }
 }

@@ -17,12 +17,26 @@ bool act(TestGame& game, std::string_view objectName, std::string_view action) {
   return true;
 }
 
+// Steers what is held, which is some way in front of the creature, to the point.
+bool bring(TestGame& game, const SceneObject& held, Vec3 point) {
+  const SceneObject& creature = *game.scene().find(kLocalPlayerName);
+  const auto steer = [&] {
+    if (glm::distance(point, held.position()) <= 0.5f) return true;
+    steerTowards(game, point - (held.position() - creature.position()));
+    return false;
+  };
+  const bool arrived = game.world.runUntil(steer, 40);
+  releasePad(game);
+  game.world.run(0.1);
+  return arrived;
+}
+
 bool makeSword(TestGame& game) {
   const std::vector<SceneObject*> metals = pupilOf(game).task5->children();
   game.tap("Empty");
   if (!swimUntilOffered(game, *metals[0], "pickup")) return false;
   game.tap("pickup");
-  if (!swimTo(game, metals[1]->position() + kAboveItsFoot)) return false;
+  if (!bring(game, *metals[0], metals[1]->position())) return false;
   game.tap("drop");
   return act(game, "Metal", "craft");
 }
@@ -32,11 +46,8 @@ bool winCoin(TestGame& game) {
   if (!armed && !act(game, TutorialTriggerObject::kSwordName, "pickup")) return false;
   const Vec3 piranha = game.scene().find("Piranha")->position();
   const auto coins = [&] { return game.scene().findAllTagged(kSilverCoinTag); };
-  if (!swimTo(game, piranha, 1)) return false;
-  // Whichever way the sword is held, a full turn swings it through the piranha from just outside.
-  game.setAxis(Axis::Vertical, -1);
-  game.world.run(0.4);
-  game.setAxis(Axis::Vertical, 0);
+  // The blade begins some way in front of the creature, so a full turn swings it through the piranha from there.
+  if (!swimTo(game, piranha, 3)) return false;
   game.setAxis(Axis::RightH, 1);
   const bool struck = game.world.runUntil([&] { return !coins().empty() || game.control("buttonRight"); }, 5);
   game.setAxis(Axis::RightH, 0);

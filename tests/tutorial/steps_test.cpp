@@ -179,7 +179,7 @@ struct TutorialSword : Tutorial {
     game.press(Button::R1);
     touchOnly(*metals[0]);
     game.press(Button::A);
-    touchOnly(*metals[1]);
+    bringTo(*metals[1]);
     game.press(Button::B);
     game.press(Button::X);
   }

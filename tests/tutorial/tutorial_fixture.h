@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/item_state.h"
 #include "support/harness_error.h"
 #include "support/match.h"
 #include "support/tutorial.h"
@@ -35,6 +36,11 @@ struct Tutorial : testing::Test {
   void touchOnly(const SceneObject& object, Vec3 side = {}) {
     placeAt({0, 10, 0});
     placeAt(object.position() + kUp + side);
+  }
+  // Puts the creature where what it holds, let go, comes to rest on `target`.
+  void bringTo(const SceneObject& target) {
+    const Vec3 held = pupil().inventory.inHand()->position() - creature().position();
+    placeAt(target.position() - held + kUp * ItemState::kSetDown);
   }
 
   TestWorld world;

@@ -25,6 +25,7 @@ struct CraftingTest : WorldTest {
     pickUp(guest, carried);
     swimUntil(guest, [&] { return inHand.position().z >= touching; });
     drop(guest);
+    swimUntil(guest, [&] { return guest.control("craft") != nullptr; });
     guest.press(Button::X);
     world.run(kActionLock);
   }

@@ -118,6 +118,8 @@ void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
   item.hideObject = object.addChild("model");
   addItemModel(*item.hideObject, shape.name);
   if (shape.bladeTag.empty()) return;
+  // Held with the start of the blade a little above the carrier's middle, level with what it is for.
+  item.holdHeight = 0.3f - (kGripHeight + kGripLength * std::sin(glm::radians(-kWeaponPitch)));
 
   // It stays on while the weapon is carried, and goes off with the model when the weapon is put away.
   SceneObject& blade = item.hideObject->addChild("blade", kUp * kGripHeight);

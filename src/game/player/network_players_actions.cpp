@@ -106,7 +106,8 @@ void NetworkPlayers::drop() {
 void NetworkPlayers::letGo(Ref<SceneObject>& slot) {
   const Ref<SceneObject> item = std::exchange(slot, nullptr);
   if (!item) return;
-  item->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, item->position(), item->rotation());
+  const Vec3 resting = item->get<TriggerObject>()->setDown(*item);
+  item->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, resting, item->rotation());
 }
 
 void NetworkPlayers::dropItems() {
@@ -121,12 +122,16 @@ void NetworkPlayers::remoteShowItems() {
   }
 }
 
+// The object goes to the hold at once, wherever it was touched.
 void NetworkPlayers::pickUp() {
   SceneObject& item = *tempOBJ;
   collectSpecial(*tempScript);
   tempScript->showOBJ();
   inventory.inHand() = item;
-  tempScript->identity().call("action", To::All, int{TriggerObject::kPickUp}, viewId, item.position(), item.rotation());
+  const Pose hold = tempScript->hold();
+  const Vec3 position = object().matrix() * Vec4(hold.position, 1);
+  const Quat rotation = object().rotation() * hold.rotation;
+  tempScript->identity().call("action", To::All, int{TriggerObject::kPickUp}, viewId, position, rotation);
   start(setLocal(item));
   canPickup = false;
   staticV().energyAmount -= actionCost;

@@ -29,6 +29,7 @@ void TutorialTriggerObject::action(Action ActionStatus) {
 void TutorialTriggerObject::pickUp() {
   if (actionStatus != kFree || !tempOBJ) return;
   object().setParent(tempOBJ.get());
+  object().setLocalPose(hold());
   setCarried(true);
   if (itemIs(object().name, kUnlocksPage) && tempOBJ->name == kLocalPlayerName) pageRead = true;
   tempOBJ = nullptr;
@@ -37,6 +38,7 @@ void TutorialTriggerObject::pickUp() {
 void TutorialTriggerObject::drop() {
   if (actionStatus != kCarried) return;
   object().setParent(nullptr);
+  object().setPosition(setDown(object()));
   setCarried(false);
 }
 

@@ -9,6 +9,32 @@ void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
   if (other.tag == kPlayerTag && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = other;
 }
 
+Pose ItemState::hold() const {
+  if (collider.empty()) return {kForward * kHoldAhead, {}};
+  const Collider::Shape& body = collider.front()->shape();
+  const Vec3 nearCorner = body.centre - body.size / 2.0f;
+  return {Vec3(-body.centre.x, holdHeight.value_or(kHoldLift - nearCorner.y), kHoldAhead - nearCorner.z), {}};
+}
+
+Vec3 ItemState::setDown(const SceneObject& self) const {
+  constexpr int kHalvings = 6;
+  // From just inside the middle of the underside.
+  const Vec3 underside = [&] {
+    if (collider.empty()) return self.position();
+    const Collider::Shape& body = collider.front()->shape();
+    return Vec3(self.matrix() * Vec4(body.centre - kUp * (body.size.y / 2 - 0.05f), 1));
+  }();
+  Physics& physics = self.engine().physics();
+  float free = 0;
+  float blocked = kSetDown;
+  if (!physics.lineCast(underside, underside - kUp * blocked, true)) return self.position() - kUp * blocked;
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const float depth = (free + blocked) / 2;
+    (physics.lineCast(underside, underside - kUp * depth, true) ? blocked : free) = depth;
+  }
+  return self.position() - kUp * free;
+}
+
 bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {
   // Short of the surface, so that a floor or a wall that the object lies against does not count.
   constexpr float kInside = 0.1f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -33,7 +34,23 @@ struct ItemState {
   float growTime = 1;
   float growTimeOrigional = 1;
 
+  // Where a carrier holds the object, in the carrier's space: ahead of any creature's nose, so that it hides none of
+  // the creature from the follow camera, and high enough that the creature hides little of it while level.
+  static constexpr float kHoldAhead = 1;
+  static constexpr float kHoldLift = 0.6f;
+  // What is let go sinks by up to this much, until it meets something solid: from the hold to a creature's belly, so
+  // that it can be set down on the floor, and on a rug there.
+  static constexpr float kSetDown = kHoldLift + 0.55f;
+
+  // Set for a weapon: the height of its origin in the hold, so that its blade is level with what it is for.
+  std::optional<float> holdHeight;
+
   void rememberToucher(const SceneObject& self, SceneObject& other);
+  // The near side of the body is `kHoldAhead` in front of the carrier's middle, its underside `kHoldLift` above, and
+  // it faces the way that the carrier faces.
+  Pose hold() const;
+  // Where the object comes to rest when it is let go from its present pose: up to `kSetDown` lower.
+  Vec3 setDown(const SceneObject& self) const;
   // Nothing solid but the object and its craft partner stands between `eye` and the nearest part of its body, the
   // first collider.
   bool isInSightOf(const SceneObject& self, Vec3 eye) const;
