@@ -1,5 +1,8 @@
 #include "game/world/item_state.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 
@@ -43,8 +46,12 @@ bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {
   const Vec3 half = glm::max(body.size / 2.0f - kInside, 0.0f);
   const Vec3 seen = glm::inverse(self.matrix()) * Vec4(eye, 1);
   const Vec3 nearest = glm::clamp(seen, body.centre - half, body.centre + half);
-  const SceneObject* hit = self.engine().physics().lineCast(eye, Vec3(self.matrix() * Vec4(nearest, 1)), true);
-  return !hit || hit == &self || hit == tempOBJCombine.get();
+  // Its nearest part, what of that stands highest, over a low wall, and its middle.
+  const Vec3 top(nearest.x, body.centre.y + half.y, nearest.z);
+  return std::ranges::any_of(std::array{nearest, top, body.centre}, [&](Vec3 part) {
+    const SceneObject* hit = self.engine().physics().lineCast(eye, Vec3(self.matrix() * Vec4(part, 1)), true);
+    return !hit || hit == &self || hit == tempOBJCombine.get();
+  });
 }
 
 void ItemState::setCarried(bool carried) {

@@ -52,7 +52,7 @@ struct ItemState {
   // Where the object comes to rest when it is let go from its present pose: up to `kSetDown` lower.
   Vec3 setDown(const SceneObject& self) const;
   // Nothing solid but the object and its craft partner stands between `eye` and the nearest part of its body, the
-  // first collider.
+  // first collider, or the top of that part, or the body's middle.
   bool isInSightOf(const SceneObject& self, Vec3 eye) const;
   void setCarried(bool carried);
   // 1 hides and 0 shows; any other value does nothing.
