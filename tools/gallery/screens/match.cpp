@@ -19,7 +19,8 @@ void tourHud(ContactSheet& sheet, Viewer& viewer) {
     say(*viewer.world.games[3], "rp gives shelly a high five");
     game.state().hasCompass = 1;
     hub.compass->setEnabled(true);
-    spawn(game, "Pearl", {1, 0, 0.5f});
+    // Clear of Shelly, who would otherwise touch it last.
+    spawn(game, "Pearl", {0.7f, 0, 0.6f});
   };
   const auto startReply = [&] {
     hub.chat->inputField = "me! i have a long fence, two windows and a very pointy trident";
