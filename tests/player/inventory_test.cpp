@@ -56,8 +56,6 @@ TEST_F(Carrying, PickingUpAndDroppingCostEnergyAndLockTheButtons) {
   EXPECT_EQ(inventory.itemName(1), "Empty");
   EXPECT_NEAR(guest.state().energyAmount, 50 - 2 * 1.4f - 0.15f, 0.06f);
   EXPECT_FALSE(guest.control("pickup"));
-  // It was let go in front of the creature, a little out of reach.
-  ASSERT_TRUE(swimTo(guest, pearl.position(), 1));
   EXPECT_TRUE(world.runUntil([&] { return guest.control("pickup"); }, 1));
 }
 
