@@ -83,6 +83,21 @@ TEST_F(ObjectsTest, WhatACarrierAtFullSpeedOnAPoorLineTakesAndDropsCountsEverywh
   }
 }
 
+// Only the host and the sender judge where a carrier is: a client can show it far behind, as here for a moment.
+TEST_F(ObjectsTest, AClientThatShowsTheCarrierFarBehindStillTakesWhatTheHostPassedOn) {
+  const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  SceneObject& carrier = creatureOf(host).object();
+  const SceneObject& seen = *copyOn(guest, carrier);
+  carrier.setPosition({0, kLow, -1.5f});
+  itemOn(host, pearl)
+      .identity()
+      .call("action", To::All, int{TriggerObject::kPickUp}, creatureOf(host).viewId, pearl.position(), Quat{});
+  world.run(0.06);
+  ASSERT_GT(glm::distance(seen.position(), pearl.position()), 40);
+  world.run(1);
+  EXPECT_EQ(copyOn(guest, pearl)->parent(), &seen);
+}
+
 TEST_F(ObjectsTest, AGuestCanNeitherHandThingsToOthersNorSpeakForTheServer) {
   const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
   Identity& forged = itemOn(guest, mine).identity();

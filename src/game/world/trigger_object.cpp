@@ -30,7 +30,8 @@ bool isAction(const Sender& /*sender*/, const CallArguments& arguments) {
 
 // The game sends a world position only where the carrier's creature holds the object, or touches it to pick it up.
 RemoteCall::Check heldNear(const Network& network, size_t carrier, size_t position) {
-  return [&network, carrier, position](const Sender& /*sender*/, const CallArguments& arguments) {
+  return [&network, carrier, position](const Sender& sender, const CallArguments& arguments) {
+    if (!TriggerObject::judgesPlaces(network, sender)) return true;
     const Identity* found = network.find(std::get<IdentityId>(arguments[carrier]));
     const Vec3 sent = std::get<Vec3>(arguments[position]);
     return found && glm::distance(found->object().position(), sent) <= kGrip + kTrail;
@@ -97,9 +98,13 @@ void TriggerObject::declareCalls(RemoteCalls& calls) {
   calls.add("mineActivate", &TriggerObject::mineActivate, From::Anyone)
       .onlyIf([this](const Sender& /*sender*/, const CallArguments& /*arguments*/) { return awaitsArming_; });
   calls.add("mineDeactivate", &TriggerObject::mineDeactivate, From::Anyone)
-      .onlyIf([this](const Sender& /*sender*/, const CallArguments& /*arguments*/) {
-        return (effectActive || liesDropped_) && isTouchedNear();
+      .onlyIf([this](const Sender& sender, const CallArguments& /*arguments*/) {
+        return (effectActive || liesDropped_) && isTouchedNear(sender);
       });
+}
+
+bool TriggerObject::judgesPlaces(const Network& network, const Sender& sender) {
+  return network.isServer() || sender.player == network.ownId();
 }
 
 bool TriggerObject::isWithinReach(PlayerId player) const {

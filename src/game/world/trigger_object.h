@@ -9,6 +9,7 @@
 
 namespace zul {
 
+class Network;
 class pauseMenu;
 
 // A networked pickup or food. Players send their actions to all peers and every copy applies them by itself; only
@@ -51,6 +52,10 @@ class TriggerObject : public GameScript, public ItemState {
 
   Routine mineDeactivate();
 
+  // Whether this peer checks where a call from that sender puts things. The host shows each creature one hop late and
+  // the sender its own at once; another client can show one seconds late, and takes only what the host passed on.
+  static bool judgesPlaces(const Network& network, const Sender& sender);
+
   // The script of `object` if that is an armed mine, or null.
   static TriggerObject* armedMine(const SceneObject& object);
 
@@ -90,8 +95,8 @@ class TriggerObject : public GameScript, public ItemState {
 
   void actionEat();
   Routine mineActivate();
-  // Whether a creature or a predator is near enough to have touched this mine on some peer.
-  bool isTouchedNear() const;
+  // Whether a creature or a predator is near enough to have touched this mine on the sender's peer.
+  bool isTouchedNear(const Sender& sender) const;
   void setMine();
   void shapeMine(float radius, float markerHeight);
   void check();

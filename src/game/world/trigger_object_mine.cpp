@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
 #include "game/world/trigger_object.h"
 
 namespace zul {
@@ -23,7 +24,8 @@ constexpr float kTrail = 20;
 
 }  // namespace
 
-bool TriggerObject::isTouchedNear() const {
+bool TriggerObject::isTouchedNear(const Sender& sender) const {
+  if (!judgesPlaces(network(), sender)) return true;
   const auto near = [this](const Ref<SceneObject>& toucher) {
     return glm::distance(toucher->position(), object().position()) <= kArmedReach + kTrail;
   };
