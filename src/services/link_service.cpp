@@ -20,9 +20,9 @@ constexpr double kAnswerTime = 2;
 LinkService::LinkService(Sockets& sockets, std::initializer_list<std::uint16_t> ports, int linksPerAddress)
     : linksPerAddress_(linksPerAddress) {
   for (const std::uint16_t port : ports) {
-    // Sharing the places out by address would cost the transport a look at every link for each request, which at
-    // these many links cannot keep up with a flood; so none is.
-    const Admission admission{.answerTime = kAnswerTime};
+    // Room for every visitor that an address may have, and for as many again saying goodbye. A forged flood from
+    // many addresses pushes out its own oldest requests, while an honest visitor answers within a round trip.
+    const Admission admission{.linksPerAddress = 2 * linksPerAddress, .answerTime = kAnswerTime, .pushOutOldest = true};
     if (!ports_.emplace_back(sockets.open(port, kLinksPerPort, admission))) {
       throw std::runtime_error("cannot listen on UDP port " + std::to_string(port));
     }
@@ -80,6 +80,8 @@ bool LinkService::hear(Visitor& visitor, ByteView packet) {
   if (visitor.proven) return message && !visitor.answered && onMessage(visitor, *message);
   const auto* proof = as<Proof>(message);
   visitor.proven = proof && proof->token == visitor.token;
+  // A visitor who has proved its address can no longer be pushed out to make room for a newcomer.
+  if (visitor.proven) visitor.port->settle(visitor.link);
   return visitor.proven;
 }
 

@@ -103,15 +103,120 @@ double secondsToLink(const RealServices& services, double patience) {
   return -1;
 }
 
-// A forged sender never finishes the handshake, so the place that its request takes must soon be free again.
+// A forged sender never finishes the handshake, so the place that its request takes must soon be free again, and
+// while all are taken an honest request pushes out the oldest.
 TEST_F(RealServicesTest, ForgedRequestsForLinksHoldTheirPlacesOnlyBriefly) {
   forgeLinkRequests({*parseIp(services.address), kMasterPort}, 8000);
-  EXPECT_LT(secondsToLink(services, 0.5), 0) << "the places were not all taken";
+  EXPECT_GE(secondsToLink(services, 0.5), 0) << "the forged requests kept an honest one out";
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   const double seconds = secondsToLink(services, 3);
   EXPECT_GE(seconds, 0);
   EXPECT_LT(seconds, 0.5);
 }
+
+// One link to a service, as a game opens it: it answers the challenge with its proof and then says `request`.
+class ServiceVisit {
+ public:
+  ServiceVisit(Address service, ServiceMessage request) : request_(std::move(request)) { transport_->connect(service); }
+
+  // Reads what has come; the first message that follows the challenge, if any.
+  std::optional<ServiceMessage> pump() {
+    std::optional<ServiceMessage> answer;
+    while (const std::optional<TransportEvent> event = transport_->poll()) {
+      if (event->kind != TransportEvent::Kind::Packet) continue;
+      std::optional<ServiceMessage> message = decodeServiceMessage(event->bytes);
+      if (const auto* challenge = as<Challenge>(message); challenge && !seenAs) {
+        seenAs = challenge->yourIp;
+        transport_->send(event->link, Delivery::Reliable, encode(Proof{challenge->token}));
+        transport_->send(event->link, Delivery::Reliable, encode(request_));
+      } else if (message && !answer) {
+        answer = std::move(message);
+      }
+    }
+    transport_->flush();
+    return answer;
+  }
+
+  // The address that the service sees, once it has said it.
+  std::optional<Ip> seenAs;
+
+ private:
+  std::shared_ptr<Sockets> sockets_ = makeUdpSockets();
+  std::unique_ptr<Transport> transport_ = sockets_->open(0, 1);
+  ServiceMessage request_;
+};
+
+// Asks until `done`, for `patience` seconds at most; the seconds taken, or -1.
+double secondsUntil(const std::function<bool()>& done, double patience) {
+  const double start = wallTime();
+  for (; !done(); std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    if (wallTime() > start + patience) return -1;
+  }
+  return wallTime() - start;
+}
+
+struct ForgedFlood {
+  const char* tag;
+  int addresses;
+};
+
+class RealServicesUnderFlood : public RealServicesTest, public testing::WithParamInterface<ForgedFlood> {};
+
+// Forged requests come faster than the places of a port are given back, from every address or from a few. A host is
+// to be listed and a joiner introduced to it in as little time as without them.
+TEST_P(RealServicesUnderFlood, AHostIsListedAndAJoinerIntroducedWithinTwoSeconds) {
+  // Six times as many as the places that come free a second, so that without sharing them out a request has one chance
+  // in six to find one.
+  constexpr int kForgedPerSecond = 12000;
+  constexpr double kPatience = 2;
+  constexpr HostKey kKey = 77;
+  const Ip ip = *parseIp(services.address);
+  const Address master{ip, kMasterPort};
+  const Address facilitator{ip, kFacilitatorPort};
+  const ForgedLinkFlood flood({master, facilitator}, kForgedPerSecond, GetParam().addresses);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+
+  const HostRecord record{.gameName = "Ann", .connectedPlayers = 1, .playerLimit = 8, .key = kKey};
+  ServiceVisit listing(master, Registration{"vetra", record});
+  ServiceVisit presence(facilitator, Presence{kKey});
+  const double listed = secondsUntil(
+      [&] {
+        (void)listing.pump();
+        (void)presence.pump();
+        return listing.seenAs && presence.seenAs;
+      },
+      kPatience);
+  ASSERT_GE(listed, 0) << "the host got no link";
+  auto asker = std::make_unique<ServiceVisit>(master, ListRequest{"vetra"});
+  const double asked = secondsUntil(
+      [&] {
+        (void)presence.pump();
+        const std::optional<ServiceMessage> answer = asker->pump();
+        const auto* part = as<ListPart>(answer);
+        if (part && std::ranges::any_of(part->hosts, [](const HostRecord& host) { return host.key == kKey; })) {
+          return true;
+        }
+        // The registration may not have been read yet.
+        if (part) asker = std::make_unique<ServiceVisit>(master, ListRequest{"vetra"});
+        return false;
+      },
+      kPatience);
+  ServiceVisit joiner(facilitator, IntroductionRequest{*presence.seenAs, kKey});
+  const double introduced = secondsUntil(
+      [&] {
+        (void)presence.pump();
+        return as<Introduction>(joiner.pump()) != nullptr;
+      },
+      kPatience);
+  std::printf("under forged requests from %d addresses: links in %.2f s, listed %.2f s later, introduced in %.2f s\n",
+              GetParam().addresses, listed, asked, introduced);
+  EXPECT_GE(asked, 0) << "the host was not listed";
+  EXPECT_GE(introduced, 0) << "the joiner was not introduced";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forged, RealServicesUnderFlood,
+                         testing::Values(ForgedFlood{"FromEveryAddress", 4000}, ForgedFlood{"FromAFew", 3}),
+                         [](const testing::TestParamInfo<ForgedFlood>& flood) { return std::string(flood.param.tag); });
 
 TEST_F(RealServicesTest, AnyNameSurvivesThePostAndTheServicesDeath) {
   const std::string name = "a&b=c+ %20é";

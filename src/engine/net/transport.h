@@ -71,14 +71,18 @@ class Transport {
 // How a port shares its links out among the addresses that open them, so that a few cannot take them all. The
 // default shares nothing out. While the links are nearly all taken, a request from an address that has fewer
 // unsettled links than another closes the oldest of that other's: a newcomer gets in under a flood from a few
-// addresses.
+// addresses. The counts are kept as links come and go, so each request costs O(log n) however many links there are.
 struct Admission {
-  // Links from one IP address, open, opening or closing; 0 bounds nothing.
+  // Links from one IP address, open, opening or closing; 0 bounds nothing and shares nothing out.
   int linksPerAddress = 0;
   // Links that only this side may open.
   int spareLinks = 0;
   // Seconds that a link opened from outside has to answer the first time.
   double answerTime = Transport::kConnectTimeout;
+  // While the links are taken, a request forgets the oldest request that nobody has answered, in place of a crowded
+  // address's newcomer: a newcomer gets in under a flood from forged addresses, however many there are. For a port with
+  // many more links than an address may hold, where the bound alone keeps a few addresses from filling it.
+  bool pushOutOldest = false;
 };
 
 struct Lookup {

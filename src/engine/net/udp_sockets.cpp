@@ -11,10 +11,13 @@
 #include <thread>
 #include <utility>
 
+#include "engine/net/place_book.h"
+
 namespace zul {
 namespace {
 
 using Kind = TransportEvent::Kind;
+using Stage = PlaceBook::Stage;
 
 // Opens a datagram. To ENet it would mean a compressed packet, which is never sent.
 constexpr std::array<std::uint8_t, 2> kDatagramMark = {0xff, 0xff};
@@ -92,7 +95,7 @@ void tune(ENetPeer& peer, const Admission& admission) {
 class UdpTransport : public Transport {
  public:
   UdpTransport(ENetHost* host, Admission admission)
-      : host_(host), admission_(admission), linkOfPeer_(host->peerCount), notes_(host->peerCount) {
+      : host_(host), admission_(admission), linkOfPeer_(host->peerCount), book_(static_cast<int>(host->peerCount)) {
     host_->intercept = intercept;
     host_->maximumPacketSize = kLargestPacket;
     host_->maximumWaitingData = kMostWaitingBytes;
@@ -111,8 +114,9 @@ class UdpTransport : public Transport {
 
   LinkId connect(Address to) override {
     const ENetAddress address = toEnet(to);
+    catchUp();
     if (ENetPeer* peer = enet_host_connect(host_, &address, 1, 0)) {
-      noteOf(*peer).settled = true;
+      book_.take(peer->incomingPeerID, holderOf(*peer), Stage::Settled);
       return remember(*peer);
     }
     failures_.push_back({Kind::Closed, ++lastLink_, to});
@@ -134,11 +138,13 @@ class UdpTransport : public Transport {
     ENetPeer& peer = *found->second;
     forget(peer);
     enet_peer_disconnect_later(&peer, 0);
+    // While it says goodbye it may make room for a newcomer.
+    if (book_.held(peer.incomingPeerID)) book_.move(peer.incomingPeerID, Stage::Newcomer);
   }
 
   void settle(LinkId link) override {
     const auto found = peerOfLink_.find(link);
-    if (found != peerOfLink_.end()) noteOf(*found->second).settled = true;
+    if (found != peerOfLink_.end()) book_.move(found->second->incomingPeerID, Stage::Settled);
   }
 
   void sendDatagram(Address to, ByteView bytes) override {
@@ -169,20 +175,10 @@ class UdpTransport : public Transport {
   }
 
  private:
-  // What the transport knows of a peer that ENet does not.
-  struct PeerNote {
-    // Tells a peer from the one that had its place before.
-    enet_uint32 connectId = 0;
-    // The order of arrival: the older, the lower. 0 for a free place.
-    std::uint64_t arrival = 0;
-    // Its handshake is over, or this side opened it.
-    bool settled = false;
-  };
-
-  // The unsettled links from one address.
-  struct Newcomers {
-    int count = 0;
-    ENetPeer* oldest = nullptr;
+  // A request that ENet has been let read, and the place where it is to be put.
+  struct Expected {
+    int place;
+    PlaceBook::Holder holder;
   };
 
   // 1 drops the datagram.
@@ -193,53 +189,70 @@ class UdpTransport : public Transport {
 
   // Whether the datagram that ENet is about to read may go on to it.
   bool admits() {
+    catchUp();
     if (admission_.linksPerAddress <= 0) return true;
     const std::optional<enet_uint32> request = requestedLink({host_->receivedData, host_->receivedDataLength});
     if (!request) return true;
-    const ENetAddress from = host_->receivedAddress;
-    int free = 0;
-    int fromThere = 0;
-    // By address, in ENet's byte order.
-    std::map<enet_uint32, Newcomers> newcomers;
-    for (ENetPeer& peer : peers()) {
-      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
-        ++free;
-        continue;
-      }
-      // ENet ignores a repeated request.
-      if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == *request) return true;
-      const PeerNote& note = noteOf(peer);
-      fromThere += peer.address.host == from.host;
-      if (note.settled && linkOfPeer_[peer.incomingPeerID]) continue;
-      Newcomers& group = newcomers[peer.address.host];
-      ++group.count;
-      if (!group.oldest || note.arrival < notes_[group.oldest->incomingPeerID].arrival) group.oldest = &peer;
+    const PlaceBook::Holder from{host_->receivedAddress.host, host_->receivedAddress.port, *request};
+    // ENet ignores a repeated request.
+    if (book_.placeOf(from)) return true;
+    if (book_.placesOf(from.ip) >= admission_.linksPerAddress) return false;
+    if (book_.free() <= admission_.spareLinks) {
+      const std::optional<int> room = roomFor(from.ip);
+      if (!room) return false;
+      giveWay(host_->peers[*room]);
     }
-    if (fromThere >= admission_.linksPerAddress) return false;
-    if (free > admission_.spareLinks) return true;
-    const auto crowded = std::ranges::max_element(newcomers, {}, [](const auto& group) { return group.second.count; });
-    const int own = newcomers.contains(from.host) ? newcomers[from.host].count : 0;
-    // Equal shares are left as they are, or two crowded addresses would take turns to close each other's links.
-    if (crowded == newcomers.end() || crowded->second.count < own + 2) return false;
-    giveWay(*crowded->second.oldest);
+    // ENet puts a request in the lowest free place.
+    expected_ = Expected{book_.lowestFree(), from};
     return true;
+  }
+
+  // The place to take from a newcomer, for a request from `ip` while the links are taken.
+  std::optional<int> roomFor(enet_uint32 ip) const {
+    // Of all the requests, the one that has waited longest is the likeliest to be forged: an honest one is answered
+    // within a round trip.
+    if (admission_.pushOutOldest) return book_.oldestRequest();
+    const auto crowded = book_.mostCrowded();
+    // Equal shares are left as they are, or two crowded addresses would take turns to close each other's links.
+    if (crowded && crowded->second >= book_.newcomersOf(ip) + 2) return book_.oldestNewcomerOf(crowded->first);
+    return std::nullopt;
   }
 
   // Makes room at once, for a request that ENet is about to read.
   void giveWay(ENetPeer& peer) {
     if (const LinkId link = forget(peer)) failures_.push_back({Kind::Closed, link, fromEnet(peer.address)});
-    notes_[peer.incomingPeerID] = {};
     enet_peer_reset(&peer);
+    book_.release(peer.incomingPeerID);
+  }
+
+  static PlaceBook::Holder holderOf(const ENetPeer& peer) {
+    return {peer.address.host, peer.address.port, peer.connectID};
+  }
+
+  // Brings the book in line with one of ENet's places.
+  void reconcile(const ENetPeer& peer) {
+    const int place = peer.incomingPeerID;
+    const bool taken = peer.state != ENET_PEER_STATE_DISCONNECTED;
+    if (book_.held(place) && (!taken || book_.holder(place) != holderOf(peer))) book_.release(place);
+    if (!taken || book_.held(place)) return;
+    const bool request = peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && !linkOfPeer_[place];
+    book_.take(place, holderOf(peer), request ? Stage::Request : Stage::Newcomer);
+  }
+
+  // Books the request that ENet read last. ENet gives a place back without a word when a request is not answered
+  // in time, so the request may have gone elsewhere: then every place is looked at, once.
+  void catchUp() {
+    const std::optional<Expected> expected = std::exchange(expected_, std::nullopt);
+    if (!expected || expected->place < 0) return;
+    const ENetPeer& peer = host_->peers[expected->place];
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || holderOf(peer) != expected->holder) {
+      for (const ENetPeer& each : peers()) reconcile(each);
+      return;
+    }
+    book_.take(expected->place, expected->holder, Stage::Request);
   }
 
   std::span<ENetPeer> peers() const { return {host_->peers, host_->peerCount}; }
-
-  // A peer that ENet has put in a place since the last look gets a new note.
-  PeerNote& noteOf(const ENetPeer& peer) {
-    PeerNote& note = notes_[peer.incomingPeerID];
-    if (note.arrival == 0 || note.connectId != peer.connectID) note = {peer.connectID, ++arrivals_};
-    return note;
-  }
 
   LinkId remember(ENetPeer& peer) {
     peerOfLink_[++lastLink_] = &peer;
@@ -269,24 +282,29 @@ class UdpTransport : public Transport {
 
     const Address from = fromEnet(event.peer->address);
     const LinkId link = linkOfPeer_[event.peer->incomingPeerID];
+    catchUp();
+    reconcile(*event.peer);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       tune(*event.peer, admission_);
-      return link ? TransportEvent{Kind::Connected, link, from}
-                  : TransportEvent{Kind::Accepted, remember(*event.peer), from};
+      if (link) return TransportEvent{Kind::Connected, link, from};
+      book_.move(event.peer->incomingPeerID, Stage::Newcomer);
+      return TransportEvent{Kind::Accepted, remember(*event.peer), from};
     }
-    if (event.type == ENET_EVENT_TYPE_DISCONNECT) notes_[event.peer->incomingPeerID] = {};
     if (!link) return std::nullopt;
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) return TransportEvent{Kind::Closed, forget(*event.peer), from};
     return TransportEvent{Kind::Packet, link, from, std::move(bytes)};
   }
 
   void tendPeers() {
+    catchUp();
     for (ENetPeer& peer : peers()) {
+      reconcile(peer);
       if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
       tune(peer, admission_);
       if (enet_list_size(&peer.outgoingCommands) <= kLongestBacklog) continue;
       if (const LinkId link = forget(peer)) failures_.push_back({Kind::Closed, link, fromEnet(peer.address)});
       enet_peer_disconnect_now(&peer, 0);
+      book_.release(peer.incomingPeerID);
     }
   }
 
@@ -294,8 +312,8 @@ class UdpTransport : public Transport {
   Admission admission_;
   LinkId lastLink_ = 0;
   std::vector<LinkId> linkOfPeer_;
-  std::vector<PeerNote> notes_;
-  std::uint64_t arrivals_ = 0;
+  PlaceBook book_;
+  std::optional<Expected> expected_;
   std::map<LinkId, ENetPeer*> peerOfLink_;
   // Links that ended without ENet having anything to report.
   std::deque<TransportEvent> failures_;
