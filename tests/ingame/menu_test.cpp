@@ -220,6 +220,8 @@ TEST_F(MenuTest, ADefeatTakesItsCostOnceAndARespawnBringsTheSameCreatureBack) {
   EXPECT_FALSE(guest.control("restart") || guest.control("close_button") || chatOf(guest).chatWindow->enabled());
   EXPECT_EQ(reloaded(guest).expCurrent, 950);
   EXPECT_TRUE(host.control("Bob was defeated"));
+  const Ref<SceneObject>& keptInSight = hubOf(guest).cameraObj->get<Camera>()->keptInSight;
+  EXPECT_FALSE(keptInSight) << "the tombstone should stay whole";
   EXPECT_EQ(creatureOn(host, guest)->object().tag, kUntagged);
   EXPECT_EQ(itemOn(host, rope).actionStatus, TriggerObject::kFree);
 
@@ -236,6 +238,7 @@ TEST_F(MenuTest, ADefeatTakesItsCostOnceAndARespawnBringsTheSameCreatureBack) {
   EXPECT_EQ(seen.tag, kPlayerTag);
   EXPECT_NEAR(seen.position().y, 2, 0.1f);
   EXPECT_GT(glm::distance(seen.position(), grave), 1);
+  EXPECT_EQ(keptInSight.get(), &creatureOf(guest).object());
   EXPECT_TRUE(guest.control("symbolFin") && guest.control("optionsFalse"));
 
   defeat(guest);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/ingame/pause_menu.h"
+#include "game/player/network_players.h"
 
 namespace zul {
 
@@ -17,8 +18,10 @@ void SmoothFollowVor::onLateFrame() {
   position.y = lerp(object().position().y, followed.y + height, heightDamping * frameTime());
   object().setPosition(position);
   object().lookAt(followed);
-  // Rocks and plants in the way thin out, so that the player always sees their own creature.
-  if (auto* camera = object().get<Camera>()) camera->keptInSight = target;
+  // Rocks and plants in the way thin out, so that the player always sees their own creature. A defeated one has
+  // left its tombstone there, which stays whole.
+  const bool defeated = PauseMenu && PauseMenu->playerScript && PauseMenu->playerScript->defeated;
+  if (auto* camera = object().get<Camera>()) camera->keptInSight = defeated ? Ref<SceneObject>() : target;
 }
 
 }  // namespace zul
