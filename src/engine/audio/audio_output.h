@@ -39,6 +39,8 @@ class AudioOutput {
 
   // Called once a frame with all that can be heard, loudest first. A voice that is no longer listed falls silent.
   virtual void play(std::span<const Voice> voices) = 0;
+  // The clips that it holds in memory now, whole or a piece at a time.
+  virtual size_t heldClips() const { return 0; }
 };
 
 // The machine's sound device, opened in the background. Where there is none, it stays silent.

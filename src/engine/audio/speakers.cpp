@@ -137,6 +137,14 @@ class Speakers : public AudioOutput {
     if (device_) alcCloseDevice(device_);
   }
 
+  size_t heldClips() const override {
+    if (!ready_) return 0;
+    const auto held = std::ranges::count_if(playing_, [](const auto& known) { return !known.second.expired(); });
+    const auto streamed =
+        std::ranges::count_if(channels_, [](const Channel& channel) { return channel.stream != nullptr; });
+    return static_cast<size_t>(held + streamed);
+  }
+
   void play(std::span<const Voice> voices) override {
     if (!ready_) return;
     voices = voices.first(std::min(voices.size(), kMostVoices));

@@ -22,6 +22,13 @@ class Assets {
     return made.get();
   }
 
+  // Of all types.
+  size_t count() const {
+    size_t made = 0;
+    for (const auto& [type, shelf] : shelves_) made += shelf.size();
+    return made;
+  }
+
   // Null when nobody has asked for it yet.
   template <class T>
   T* find(std::string_view name) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
+
 namespace zul {
 
-// What one frame asked of the graphics card, shadows and GUI included.
+// What one frame asked of the graphics card, shadows and GUI included, and what the card held for the game after it.
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  // Of the textures and of the meshes' buffers.
+  std::size_t textureBytes = 0;
+  std::size_t meshBytes = 0;
 };
 
 }  // namespace zul

@@ -48,6 +48,9 @@ class Scene {
   void forEachScript(const std::function<void(Script&)>& visit) const;
   void sendMessageToAll(std::string_view message) const;
 
+  // Those that exist, active or not, and those destroyed in this frame.
+  size_t objectCount() const { return objects_.size(); }
+
   // The parts of a frame, in the engine's order.
   void runFirstFrames();
   void runStep(Step step, const std::function<void(Script&)>& run);

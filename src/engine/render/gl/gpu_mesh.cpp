@@ -89,6 +89,7 @@ GpuMesh::GpuMesh(const Mesh& recipe) {
   packed.reserve(data.vertices.size());
   for (const Vertex& vertex : data.vertices) packed.push_back(pack(vertex));
   fillBuffer(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
+  bytes_ = packed.size() * sizeof(PackedVertex);
   if (data.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
     indexType_ = GL_UNSIGNED_SHORT;
     const std::vector<std::uint16_t> small(data.indices.begin(), data.indices.end());
@@ -96,6 +97,7 @@ GpuMesh::GpuMesh(const Mesh& recipe) {
   } else {
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, data.indices, GL_STATIC_DRAW);
   }
+  bytes_ += data.indices.size() * indexSize();
   setPackedInputs();
 }
 

@@ -27,6 +27,8 @@ class GpuMesh {
   size_t indexSize() const { return indexType_ == GL_UNSIGNED_SHORT ? 2 : 4; }
   const BoundingSphere& bounds() const { return bounds_; }
   const std::vector<Part>& parts() const { return parts_; }
+  // What its buffers take on the card.
+  size_t bytes() const { return bytes_; }
 
  private:
   GlVertexArray array_;
@@ -35,6 +37,7 @@ class GpuMesh {
   GLenum indexType_ = GL_UNSIGNED_INT;
   BoundingSphere bounds_;
   std::vector<Part> parts_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace zul

@@ -122,6 +122,12 @@ bool GpuTextures::forgetIdlePictures() {
   return std::exchange(anyNew_, false) || idle > 0;
 }
 
+size_t GpuTextures::bytes() const {
+  size_t bytes = 0;
+  for (const auto& [texture, entry] : entries_) bytes += entry.bytes;
+  return bytes;
+}
+
 int GpuTextures::upload(const Texture& texture, bool onModel, Entry& entry) const {
   std::optional<Image> image = texture.pixels(assetFolder_);
   if (!image) {
@@ -142,9 +148,11 @@ int GpuTextures::upload(const Texture& texture, bool onModel, Entry& entry) cons
   for (size_t i = 0; i < storage.swizzle.size(); ++i) glTexParameteri(GL_TEXTURE_2D, swizzles[i], storage.swizzle[i]);
   // Rows of one or two bytes a pixel need not fill whole words.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  entry.bytes = 0;
   // A software renderer would have to compile a shader to make the reduced copies, which delays the first frame.
   for (int level = 0;; ++level) {
     const std::vector<std::uint8_t> packed = packPixels(*image, storage);
+    entry.bytes += packed.size();
     if (storage.kind == TextureStorage::OpaqueBlocks) {
       glCompressedTexImage2D(GL_TEXTURE_2D, level, storage.internalFormat, image->width, image->height, 0,
                              static_cast<GLsizei>(packed.size()), packed.data());

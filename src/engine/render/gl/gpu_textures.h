@@ -32,6 +32,8 @@ class GpuTextures {
   void forgetScenery();
   // Frees the large pictures that have not been drawn since the last call. False when no texture came or went.
   bool forgetIdlePictures();
+  // What the textures sent so far take on the card, their reduced copies included.
+  size_t bytes() const;
 
  private:
   struct Entry {
@@ -47,6 +49,7 @@ class GpuTextures {
     Vec2 shown{0};
     // Of the picture's sides, as sent.
     float scale = 1;
+    size_t bytes = 0;
 
     float wantedScale() const;
   };

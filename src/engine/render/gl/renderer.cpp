@@ -46,6 +46,8 @@ FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
     drawFlat(engine, engine.gui().drawList().backdrop, screen.size);
   }
   drawFlat(engine, engine.gui().drawList().overlay, screen.size);
+  resources_.stats.textureBytes = resources_.textures.bytes();
+  resources_.stats.meshBytes = scenePass_.meshBytes();
   return resources_.stats;
 }
 

@@ -34,6 +34,12 @@ size_t levelFor(const BoundingSphere& bounds, const CameraView& view) {
 
 }  // namespace
 
+size_t ScenePass::meshBytes() const {
+  size_t bytes = 0;
+  for (const auto& [recipe, mesh] : meshes_) bytes += mesh.bytes();
+  return bytes;
+}
+
 void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop) {
   const CameraView view(camera, engine.graphics(), target.size);
   const Lighting lighting(engine, view);

@@ -22,6 +22,8 @@ class ScenePass {
   void draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop);
   // Those still in use are soon built again.
   void forgetMeshes() { meshes_.clear(); }
+  // What the meshes built so far take on the card.
+  size_t meshBytes() const;
 
  private:
   void queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting);
