@@ -20,6 +20,7 @@ constexpr Measurement kMeasurements[] = {
     {"traffic", "what one client receives in the full match", measureTraffic},
     {"crowded", "drawing 16 creatures nearby, on each large map", measureCrowdedView},
     {"ordinary", "drawing alone, on each medium map", measureOrdinaryView},
+    {"presets", "drawing alone, on each medium map, at each graphics preset", measurePresets},
     {"start", "from starting the program to its first frame", measureStart},
     {"loading", "from hosting to the first frame of each large map", measureLoading},
     {"memory", "a host's resident memory in the full match, and over map changes", measureMemory},

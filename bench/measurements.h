@@ -9,6 +9,7 @@ void measureHostFrame(Report& report);
 void measureTraffic(Report& report);
 void measureCrowdedView(Report& report);
 void measureOrdinaryView(Report& report);
+void measurePresets(Report& report);
 void measureStart(Report& report);
 void measureLoading(Report& report);
 void measureMemory(Report& report);

@@ -1,9 +1,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_output.h"
+#include "engine/core/assets.h"
 #include "game/lobby/network_level_load.h"
 #include "measurements.h"
 #include "players.h"
@@ -15,12 +18,18 @@ namespace {
 constexpr double kFrameTime = 1.0 / 30;
 // Rounds of one change to each map. After the first, they add up to at least 50 map changes.
 constexpr size_t kRounds = 8;
-// Growth compares the middle of this many rounds at either end, since the heap is never laid out the same twice and
-// one sample can be several MB from the next.
-constexpr size_t kRoundsCompared = 3;
-static_assert((kRounds - 1) * kMapTypes.size() >= 50 && 2 * kRoundsCompared <= kRounds);
-// In MB.
-constexpr double kNoise = 1;
+static_assert((kRounds - 1) * kMapTypes.size() >= 50);
+
+// What the engine itself holds, which must come back to the same after every round of maps. Resident memory need
+// not: the heap is never laid out the same twice.
+struct Held {
+  double objects = 0;
+  double assets = 0;
+  // In MB.
+  double textures = 0;
+  double meshes = 0;
+  double clips = 0;
+};
 
 // Waits for the host's port on the pipe, and then plays until it is killed.
 bool playGuests(int pipe) {
@@ -55,6 +64,15 @@ class ShownHost {
     game.world.run(4);
     requireFullMatch(game);
     return residentMemory(getpid());
+  }
+
+  Held held() const {
+    const FrameStats drawn = shown_.window->stats();
+    return {.objects = static_cast<double>(game.engine.scene().objectCount()),
+            .assets = static_cast<double>(game.engine.assets().count()),
+            .textures = static_cast<double>(drawn.textureBytes) / 1e6,
+            .meshes = static_cast<double>(drawn.meshBytes) / 1e6,
+            .clips = static_cast<double>(game.engine.devices().speakers->heldClips())};
   }
 
   // Returns once everybody is in the new map.
@@ -97,20 +115,33 @@ void measureMemory(Report& report) {
   const double first = shown.playFullMatch();
   report.atMost("Above an empty window's", first - empty, 80, "MB", "that is " + rounded(empty));
 
-  // Each round ends where it began, so that like is compared with like.
+  // Each round ends where it began, so that like is compared with like, and each is judged.
   std::vector<double> rounds;
+  std::vector<Held> held;
   while (rounds.size() < kRounds) {
     for (size_t change = kMapTypes.size(); change-- > 0;) shown.changeMap(kMapTypes[change]);
     rounds.push_back(shown.playFullMatch() - empty);
+    held.push_back(shown.held());
+    report.atMost("After round " + std::to_string(rounds.size()) + " of every map", rounds.back(), 80, "MB",
+                  "above the empty window");
   }
-  const auto [fewest, most] = std::ranges::minmax(rounds);
-  report.atMost(
-      "The same once every map has been seen", median(rounds), 80, "MB",
-      "the middle of " + std::to_string(kRounds) + " rounds, from " + rounded(fewest) + " to " + rounded(most));
-  const std::vector<double> earliest(rounds.begin(), rounds.begin() + kRoundsCompared);
-  const std::vector<double> latest(rounds.end() - kRoundsCompared, rounds.end());
-  report.atMost("Growth over " + std::to_string((kRounds - 1) * kMapTypes.size()) + " more map changes",
-                median(latest) - median(earliest), kNoise, "MB", "the middle of the last rounds against the first");
+
+  // Each to within a hundredth, since the coins and effects of the moment come and go.
+  const auto back = [&](const char* what, double Held::*figure, const char* unit) {
+    const double start = held.front().*figure;
+    const double end = held.back().*figure;
+    report.atMost(std::string(what) + " after the last round, against the first", end - start,
+                  std::max(0.01 * start, 0.0), unit, rounded(start) + " then " + rounded(end));
+  };
+  const std::string changes = std::to_string((kRounds - 1) * kMapTypes.size());
+  std::printf("     Over %s more map changes:\n", changes.c_str());
+  back("Objects", &Held::objects, "");
+  back("Assets", &Held::assets, "");
+  back("Texture memory on the card", &Held::textures, "MB");
+  back("Mesh memory on the card", &Held::meshes, "MB");
+  back("Clips held", &Held::clips, "");
+  Report::mention("Resident memory, last round against the first", rounds.back() - rounds.front(), "MB",
+                  "the heap is never laid out the same twice");
 }
 
 }  // namespace zul::bench

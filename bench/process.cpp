@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/platform/system.h"
@@ -54,6 +55,19 @@ double residentMemory(pid_t process) {
   std::ifstream("/proc/" + std::to_string(process) + "/statm") >> pages >> residentPages;
   require(residentPages > 0, "a process's memory can be read");
   return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+ShaderCache::ShaderCache() : folder_(std::filesystem::temp_directory_path() / "zul-shaders-XXXXXX") {
+  require(mkdtemp(folder_.data()) != nullptr, "a folder for the shader cache can be made");
+}
+
+ShaderCache::~ShaderCache() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void ShaderCache::use() const {
+  setenv("MESA_SHADER_CACHE_DIR", folder_.c_str(), 1);
 }
 
 FirstFrame runToFirstFrame(const char* program) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <string>
 
 namespace zul::bench {
 
@@ -28,6 +29,22 @@ class ForkedCopy {
 
 // In millions of bytes.
 double residentMemory(pid_t process);
+
+// The graphics driver keeps compiled shaders in a folder, so the first start on a machine compiles them all and later
+// ones find them there. This is such a folder of its own, empty at first, and gone with it.
+class ShaderCache {
+ public:
+  ShaderCache();
+  ShaderCache(const ShaderCache&) = delete;
+  ShaderCache& operator=(const ShaderCache&) = delete;
+  ~ShaderCache();
+
+  // The driver uses it from the next window that this process, or one that it starts, opens.
+  void use() const;
+
+ private:
+  std::string folder_;
+};
 
 // A program at the moment that it has shown its first frame.
 struct FirstFrame {

@@ -39,8 +39,10 @@ void keepInView(TestGame& guest, int place, const SceneObject& leader) {
   creatureOf(guest).object().setPose({leader.position() + leader.rotation() * offset, leader.rotation()});
 }
 
-void tour(const MatchSettings& settings, int crowd, Views& views) {
+// `preset` is the stored graphics preset, as the in-game menu sets it.
+void tour(const MatchSettings& settings, int crowd, Views& views, int preset = kMediumQuality) {
   ShownGame shown;
+  shown.game.state().quality = preset;
   TestWorld guests(2);
   shown.world.frameTime = guests.frameTime = 1.0 / 30;
   const Address address = host(shown.game, settings);
@@ -91,6 +93,34 @@ void measureCrowdedView(Report& report) {
 
 void measureOrdinaryView(Report& report) {
   tourEveryMap("M", 0, 60, report);
+}
+
+// The ordinary view at each preset, from the cheapest on. Each must cost less than the one above it, or a player who
+// chooses it for speed gains nothing.
+void measurePresets(Report& report) {
+  struct Preset {
+    const char* name;
+    int stored;
+  };
+  constexpr Preset kPresets[] = {
+      {"Low", kLowQuality}, {"Medium", kMediumQuality}, {"High", kHighQuality}, {"Ultra", kUltraQuality}};
+  std::vector<double> meanFrames;
+  for (const Preset& preset : kPresets) {
+    std::vector<double> perMap;
+    for (const std::string_view map : kMapTypes) {
+      Views views;
+      tour({std::string(map), "M", "M", "M"}, 0, views, preset.stored);
+      perMap.push_back(views.meanFrame.figure * 1000);
+    }
+    meanFrames.push_back(std::reduce(perMap.begin(), perMap.end()) / static_cast<double>(perMap.size()));
+    const auto [fastest, slowest] = std::ranges::minmax(perMap);
+    Report::mention(std::string(preset.name) + ", mean frame over the maps", meanFrames.back(), "ms",
+                    "from " + rounded(fastest) + " to " + rounded(slowest) + " by map");
+  }
+  for (size_t lower = 0; lower + 1 < std::size(kPresets); ++lower) {
+    report.atMost(std::string(kPresets[lower].name) + " against " + kPresets[lower + 1].name,
+                  meanFrames[lower] / meanFrames[lower + 1], 0.95, "times", "of the mean frame");
+  }
 }
 
 // Each map is the first of its game, which therefore has to make all its meshes and textures.
