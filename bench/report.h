@@ -15,6 +15,8 @@ class Report {
   // For a figure that has no target.
   static void mention(std::string_view what, double figure, std::string_view unit, std::string_view remark = {});
 
+  // For figures judged in another process.
+  void include(bool met) { allMet_ = allMet_ && met; }
   bool allMet() const { return allMet_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "measurements.h"
 #include "players.h"
+#include "process.h"
 #include "support/udp_relay.h"
 
 namespace zul::bench {
@@ -123,17 +124,32 @@ void measurePresets(Report& report) {
   }
 }
 
-// Each map is the first of its game, which therefore has to make all its meshes and textures.
+// Each map is the first of its game, which therefore has to make all its meshes and textures. The maps are loaded in
+// a process that finds no shader compiled, and then in one that finds those of the first; the target is for the
+// second, as every start after a player's first.
 void measureLoading(Report& report) {
-  Worst loading;
-  for (const std::string_view map : kMapTypes) {
-    ShownGame shown;
-    const double start = wallTime();
-    host(shown.game, fullMatchOn(map));
-    shown.showMatch();
-    loading.consider(wallTime() - start, map);
+  const ShaderCache cache;
+  cache.use();
+  for (const bool compiled : {false, true}) {
+    ForkedCopy loader([compiled] {
+      Worst loading;
+      for (const std::string_view map : kMapTypes) {
+        ShownGame shown;
+        const double start = wallTime();
+        host(shown.game, fullMatchOn(map));
+        shown.showMatch();
+        loading.consider(wallTime() - start, map);
+      }
+      if (!compiled) {
+        Report::mention("The slowest map, no shader cached", loading.figure, "s", loading.remark);
+        return true;
+      }
+      Report own;
+      own.atMost("The slowest map, shaders cached", loading.figure, 0.5, "s", loading.remark);
+      return own.allMet();
+    });
+    report.include(loader.succeeds());
   }
-  report.atMost("The slowest map", loading.figure, 0.5, "s", loading.remark);
 }
 
 }  // namespace zul::bench
