@@ -23,7 +23,8 @@ constexpr Measurement kMeasurements[] = {
     {"presets", "drawing alone, on each medium map, at each graphics preset", measurePresets},
     {"start", "from starting the program to its first frame", measureStart},
     {"loading", "from hosting to the first frame of each large map", measureLoading},
-    {"memory", "a host's resident memory in the full match, and over map changes", measureMemory},
+    {"memory", "the program's resident memory hosting the full match, and what a host holds over map changes",
+     measureMemory},
     {"list", "fetching a list of 1,000 games", measureGameList},
     {"check", "the web check, while strangers hold hundreds of connections", measureCheckUnderLoad},
 };

@@ -13,6 +13,8 @@ void measurePresets(Report& report);
 void measureStart(Report& report);
 void measureLoading(Report& report);
 void measureMemory(Report& report);
+// The resident memory of `zul` itself, in MB, hosting up to 31 guests. `players` is how many got into the match.
+double shippedMatchMemory(int& players);
 void measureGameList(Report& report);
 void measureCheckUnderLoad(Report& report);
 

@@ -106,6 +106,15 @@ class ShownHost {
 
 void measureMemory(Report& report) {
   const double empty = runToFirstFrame("zul-empty-window").residentMemory;
+  ForkedCopy measurer([&] {
+    int players = 0;
+    const double shipped = shippedMatchMemory(players);
+    Report own;
+    own.atMost("The program itself, above an empty window's", shipped - empty, 80, "MB",
+               "in its own window, read from outside, with " + std::to_string(players) + " players in the match");
+    return own.allMet();
+  });
+  report.include(measurer.succeeds());
   std::array<int, 2> portPipe{};
   require(pipe(portPipe.data()) == 0, "a pipe can be opened");
   const ForkedCopy guests([&] { return playGuests(portPipe[0]); });
@@ -126,20 +135,21 @@ void measureMemory(Report& report) {
                   "above the empty window");
   }
 
-  // Each to within a hundredth, since the coins and effects of the moment come and go.
-  const auto back = [&](const char* what, double Held::*figure, const char* unit) {
+  // What is in view and what sounds at the moment differ a little from round to round: the coins and effects, a
+  // picture or two, a splash.
+  const auto back = [&](const char* what, double Held::*figure, const char* unit, double share, double some) {
     const double start = held.front().*figure;
     const double end = held.back().*figure;
-    report.atMost(std::string(what) + " after the last round, against the first", end - start,
-                  std::max(0.01 * start, 0.0), unit, rounded(start) + " then " + rounded(end));
+    report.atMost(std::string(what) + ", the last round against the first", end - start, share * start + some, unit,
+                  rounded(start) + " then " + rounded(end));
   };
   const std::string changes = std::to_string((kRounds - 1) * kMapTypes.size());
   std::printf("     Over %s more map changes:\n", changes.c_str());
-  back("Objects", &Held::objects, "");
-  back("Assets", &Held::assets, "");
-  back("Texture memory on the card", &Held::textures, "MB");
-  back("Mesh memory on the card", &Held::meshes, "MB");
-  back("Clips held", &Held::clips, "");
+  back("Objects", &Held::objects, "", 0.01, 0);
+  back("Assets", &Held::assets, "", 0, 0);
+  back("Texture memory on the card", &Held::textures, "MB", 0.02, 0);
+  back("Mesh memory on the card", &Held::meshes, "MB", 0.02, 0);
+  back("Clips held", &Held::clips, "", 0, 2);
   Report::mention("Resident memory, last round against the first", rounds.back() - rounds.front(), "MB",
                   "the heap is never laid out the same twice");
 }
