@@ -53,6 +53,30 @@ struct ReachTest : WorldTest {
     return gap;
   }
 
+  struct Sweep {
+    int touchingFrames = 0;
+    // Frames where the two were seen to touch, past the first, and the action was not offered.
+    int unoffered = 0;
+    // How far apart they were seen while it was offered.
+    float furthestOffer = 0;
+  };
+  // Swims the guest's creature along `way` until it is well past the item, watching for `action`.
+  Sweep swimPast(const SceneObject& item, const Bounds& model, Vec3 way, const char* action) {
+    Sweep sweep;
+    guest.setAxis(Axis::Vertical, 0.5f);
+    for (int frame = 0; frame < 150 && glm::dot(creature.position(), way) < 5; ++frame) {
+      world.step();
+      const float gap = seenGap(item, model);
+      const bool offered = guest.control(action) != nullptr;
+      if (gap <= 0) ++sweep.touchingFrames;
+      // A frame to notice the contact.
+      if (gap <= 0 && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
+      if (offered) sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
+    }
+    guest.setAxis(Axis::Vertical, 0);
+    return sweep;
+  }
+
   const SceneObject& creature = creatureOf(guest).object();
   const std::vector<Vec3> creaturePoints = [this] {
     const SceneObject* model = nullptr;
@@ -103,26 +127,49 @@ TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
         const Vec3 way = turnAbout(kUp, heading) * kForward;
         placeCreature(guest, Vec3(0, y, 0) - way * 7.0f, heading);
 
-        int touchingFrames = 0;
-        int unoffered = 0;
-        float furthestOffer = 0;
-        guest.setAxis(Axis::Vertical, 0.5f);
-        for (int frame = 0; frame < 150 && glm::dot(creature.position(), way) < 5; ++frame) {
-          world.step();
-          const float gap = seenGap(copy, model);
-          const bool offered = guest.control("pickup") != nullptr;
-          if (gap <= 0) ++touchingFrames;
-          // A frame to notice the contact.
-          if (gap <= 0 && !offered && touchingFrames > 1) ++unoffered;
-          if (offered) furthestOffer = std::max(furthestOffer, gap);
-        }
-        guest.setAxis(Axis::Vertical, 0);
-        EXPECT_EQ(touchingFrames > 0, row.touches);
-        EXPECT_EQ(unoffered, 0) << "frames where it was seen to touch and was not offered";
-        EXPECT_LE(furthestOffer, row.touches ? kNearEnough : 0.0f) << "seen this far apart, it was offered";
+        const Sweep sweep = swimPast(copy, model, way, "pickup");
+        EXPECT_EQ(sweep.touchingFrames > 0, row.touches);
+        EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
+        EXPECT_LE(sweep.furthestOffer, row.touches ? kNearEnough : 0.0f) << "seen this far apart, it was offered";
       }
     }
     host.engine.network().destroy(item);
+    world.run(0.5);
+  }
+}
+
+// Food is offered as a pickup is: wherever the creature is seen to meet it, from any side, and not from well above.
+TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
+  constexpr float kNearEnough = 0.7f;
+  struct Approach {
+    const char* name;
+    float heading;
+    // Of the creature's middle over the model's foot, in the model's heights.
+    float height;
+    // Whether the two are seen to meet on the way past.
+    bool touches;
+  };
+  constexpr Approach kApproaches[] = {
+      {"front, low", 0, 0.3f, true},    {"left, halfway up", 90, 0.5f, true}, {"back, low", 180, 0.3f, true},
+      {"right, high", 270, 0.9f, true}, {"corner, low", 45, 0.3f, true},      {"well above", 0, 2.2f, false},
+  };
+  for (const char* name : {"Seaweed", "Cake", "FishCracker"}) {
+    SceneObject& holder = spawn(host, name, {0, 0, 0}, 30);
+    const SceneObject& food = *copyOn(guest, holder)->findChild("food");
+    const Bounds model = boundsOf(modelPoints(*food.get<TriggerObject>()->hideObject));
+    for (const Approach& row : kApproaches) {
+      SCOPED_TRACE(std::string(name) + " from the " + row.name);
+      const float y = food.position().y + model.low.y + row.height * (model.high.y - model.low.y);
+      const float heading = 30 + row.heading;
+      const Vec3 way = turnAbout(kUp, heading) * kForward;
+      placeCreature(guest, Vec3(0, std::max(y, kLow), 0) - way * 7.0f, heading);
+
+      const Sweep sweep = swimPast(food, model, way, "eat");
+      EXPECT_EQ(sweep.touchingFrames > 0, row.touches);
+      EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
+      EXPECT_LE(sweep.furthestOffer, row.touches ? kNearEnough : 0.0f) << "seen this far apart, it was offered";
+    }
+    host.engine.network().destroy(holder);
     world.run(0.5);
   }
 }

@@ -1,5 +1,6 @@
 #include "content/templates/item_shapes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/common/names.h"
@@ -116,6 +117,19 @@ std::vector<ItemShape> itemShapes() {
     shapes.push_back({name, block(board)});
   }
   return shapes;
+}
+
+std::optional<ItemShape> foodShape(std::string_view name) {
+  // Around the middle of the food, which stands 1.5 above the floor. Drifting food has none: it sinks through a
+  // column that is reach enough.
+  const ItemShape foods[] = {
+      {"Seaweed", span({-1.3f, -1.55f, -0.9f}, {1.3f, 1.8f, 1.5f})},
+      {"Cake", span({-1.4f, -1.5f, -1.4f}, {1.4f, 1.35f, 1.4f})},
+      {"FishCracker", span({-1.1f, -1.5f, -1.1f}, {1.25f, 1.1f, 1.2f})},
+  };
+  const auto* found = std::ranges::find(foods, name, &ItemShape::name);
+  if (found == std::end(foods)) return std::nullopt;
+  return *found;
 }
 
 }  // namespace zul

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +34,7 @@ inline constexpr float kGripLength = 1.5f;
 
 // Every pickup there is.
 std::vector<ItemShape> itemShapes();
+// Where a food that stays put is seen; none for one that drifts.
+std::optional<ItemShape> foodShape(std::string_view name);
 
 }  // namespace zul

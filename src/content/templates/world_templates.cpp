@@ -134,6 +134,8 @@ void buildFood(SceneObject& object, ItemState& item, std::string_view name) {
   item.canEat = true;
   item.pellets = itemIs(name, kDrifts);
   object.add<Collider>(Collider::cylinder(1.4f, item.pellets ? 8.4f : 3.4f), Kind::Trigger);
+  // The trigger hugs the model, which a creature's own model reaches before its ball does.
+  if (const auto shape = foodShape(name)) object.add<Collider>(reachOf(*shape), Kind::Reach);
   item.hideObject = object.addChild("model");
   addFoodModel(*item.hideObject, name);
 }
