@@ -60,6 +60,12 @@ struct ReachTest : WorldTest {
     // How far apart they were seen while it was offered.
     float furthestOffer = 0;
   };
+  // Offered at every frame where the two were seen to touch, and never while they were more than `nearEnough` apart.
+  static void expectOfferedWhereSeenToTouch(const Sweep& sweep, bool touches, float nearEnough) {
+    EXPECT_EQ(sweep.touchingFrames > 0, touches);
+    EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
+    EXPECT_LE(sweep.furthestOffer, touches ? nearEnough : 0.0f) << "seen this far apart, it was offered";
+  }
   // Swims the guest's creature along `way` until it is well past the item, watching for `action`.
   Sweep swimPast(const SceneObject& item, const Bounds& model, Vec3 way, const char* action) {
     Sweep sweep;
@@ -127,10 +133,7 @@ TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
         const Vec3 way = turnAbout(kUp, heading) * kForward;
         placeCreature(guest, Vec3(0, y, 0) - way * 7.0f, heading);
 
-        const Sweep sweep = swimPast(copy, model, way, "pickup");
-        EXPECT_EQ(sweep.touchingFrames > 0, row.touches);
-        EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
-        EXPECT_LE(sweep.furthestOffer, row.touches ? kNearEnough : 0.0f) << "seen this far apart, it was offered";
+        expectOfferedWhereSeenToTouch(swimPast(copy, model, way, "pickup"), row.touches, kNearEnough);
       }
     }
     host.engine.network().destroy(item);
@@ -164,10 +167,7 @@ TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
       const Vec3 way = turnAbout(kUp, heading) * kForward;
       placeCreature(guest, Vec3(0, std::max(y, kLow), 0) - way * 7.0f, heading);
 
-      const Sweep sweep = swimPast(food, model, way, "eat");
-      EXPECT_EQ(sweep.touchingFrames > 0, row.touches);
-      EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
-      EXPECT_LE(sweep.furthestOffer, row.touches ? kNearEnough : 0.0f) << "seen this far apart, it was offered";
+      expectOfferedWhereSeenToTouch(swimPast(food, model, way, "eat"), row.touches, kNearEnough);
     }
     host.engine.network().destroy(holder);
     world.run(0.5);
