@@ -1,3 +1,4 @@
+#include "arrivals.h"
 #include "engine/core/text.h"
 #include "engine/net/network.h"
 #include "measurements.h"
@@ -101,10 +102,14 @@ void measureHostFrame(Report& report) {
 
 void measureTraffic(Report& report) {
   FullMatch match;
+  ArrivalTally arrivals;
+  match.relay.onToClient = [&](ByteView datagram) { arrivals.arrive(datagram); };
   const double start = match.host.engine.clock().now;
   TestGame& joiner = match.admitLateJoiner();
   const double catchingUp = match.host.engine.clock().now - start;
-  const double received = static_cast<double>(match.relay.sentToClient) / 1000;
+  match.relay.onToClient = nullptr;
+  require(arrivals.of(Reason::Welcome) > 0 && arrivals.of(Reason::Buffered) > 0,
+          "the joiner is welcomed and caught up");
   match.guests.run(2);
   const double playing = match.relayedOver(10);
   requireFullMatch(joiner);
@@ -117,8 +122,10 @@ void measureTraffic(Report& report) {
   match.guests.run(1);
   report.atMost("Everyone at rest at low tide", match.relayedOver(5), 1, "KB/s",
                 "once the predators are in their dens");
-  report.atMost("A late joiner's catching up", received - playing * catchingUp, 64, "KB",
-                rounded(received) + " with the play of those " + rounded(catchingUp) + " s");
+  report.atMost("A late joiner's catching up", arrivals.catchingUp(), 64, "KB", catchUpParts(arrivals));
+  Report::mention("The play that it was sent meanwhile", arrivals.of(Reason::Play), "KB",
+                  "over those " + rounded(catchingUp) + " s, and " + rounded(arrivals.of(Reason::Upkeep)) +
+                      " of beats and acknowledgements");
 }
 
 }  // namespace zul::bench

@@ -45,6 +45,7 @@ void UdpRelay::pump() {
     const bool fromHost = ntohs(from.sin_port) == hostPort_;
     if (fromHost) {
       sentToClient += length + kIpAndUdpHeaders;
+      if (onToClient) onToClient(ByteView(buffer.data(), static_cast<size_t>(length)));
     } else {
       clientPort_ = ntohs(from.sin_port);
     }

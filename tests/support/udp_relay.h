@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/net/memory_network.h"
@@ -28,6 +29,8 @@ class UdpRelay {
   NetworkConditions conditions;
   // What the host has sent to the client, in bytes, with the IP and UDP headers.
   std::uint64_t sentToClient = 0;
+  // Sees each datagram from the host to the client as it is passed on, or would have been if it was not lost.
+  std::function<void(ByteView)> onToClient;
 
  private:
   int socket_;
