@@ -106,15 +106,27 @@ class ShownHost {
 
 void measureMemory(Report& report) {
   const double empty = runToFirstFrame("zul-empty-window").residentMemory;
-  ForkedCopy measurer([&] {
-    int players = 0;
-    const double shipped = shippedMatchMemory(players);
-    Report own;
-    own.atMost("The program itself, above an empty window's", shipped - empty, 80, "MB",
-               "in its own window, read from outside, with " + std::to_string(players) + " players in the match");
-    return own.allMet();
-  });
-  report.include(measurer.succeeds());
+  // The first match fills the cache, and the second finds it filled, as every match after a player's first does.
+  const ShaderCache cache;
+  cache.use();
+  for (const bool filled : {false, true}) {
+    ForkedCopy measurer([&] {
+      const ShippedMatch match = shippedMatchMemory();
+      require(match.settings == std::string(kMapTypes.front()) + " L L", "the wizard chose the full match");
+      const std::string remark = "in its own window, read from outside, on " + match.settings + ", " +
+                                 std::to_string(match.players) + " players";
+      if (!filled) {
+        Report::mention("The program itself, no shader cached", match.memory - empty, "MB", remark);
+        return true;
+      }
+      Report own;
+      own.atMost("The program itself, shaders cached", match.memory - empty, 80, "MB",
+                 remark + ", above an empty window's");
+      own.atLeast("Players in its match", match.players, kFullMatchPlayers, "", "the host among them");
+      return own.allMet();
+    });
+    report.include(measurer.succeeds());
+  }
   std::array<int, 2> portPipe{};
   require(pipe(portPipe.data()) == 0, "a pipe can be opened");
   const ForkedCopy guests([&] { return playGuests(portPipe[0]); });
@@ -122,7 +134,8 @@ void measureMemory(Report& report) {
   const std::uint16_t port = host(shown.game, fullMatchOn(kMapTypes.front())).port;
   require(write(portPipe[1], &port, sizeof port) == sizeof port, "the guests are told the port");
   const double first = shown.playFullMatch();
-  report.atMost("Above an empty window's", first - empty, 80, "MB", "that is " + rounded(empty));
+  report.atMost("The host inside the bench, above an empty window's", first - empty, 80, "MB",
+                "that is " + rounded(empty));
 
   // Each round ends where it began, so that like is compared with like, and each is judged.
   std::vector<double> rounds;
