@@ -153,5 +153,32 @@ TEST_F(TideTest, ASwordOrAMineBeatsAPredatorWhichPaysGoldAndHealsInItsDen) {
   }
 }
 
+// A predator that comes close enough to bite, straight ahead, a little above or to either side of the creature's nose,
+// is close enough to strike with what the creature holds.
+TEST_F(TideTest, ASwordStrikesAPredatorThatTouchesTheCreaturesFront) {
+  // Ball to ball.
+  constexpr float kTouching = 1.1f + 0.55f;
+  const struct {
+    float heading;
+    float pitch;
+  } kSides[] = {{0, 0}, {0, -30}, {30, 0}, {-30, 0}};
+  for (const char* weapon : {"Atlantis Sword", "Trident"}) {
+    pickUp(guest, spawn(host, weapon, {0, kFloor, 0}));
+    for (const auto& side : kSides) {
+      SCOPED_TRACE(std::string(weapon) + " against a predator " + std::to_string(side.heading) + " to the right and " +
+                   std::to_string(side.pitch) + " below");
+      const Vec3 at(0, 5, 0);
+      placeCreature(guest, at);
+      const Vec3 way = turnAbout(kUp, side.heading) * turnAbout(kRight, side.pitch) * kForward;
+      SceneObject& predator = releasePredator(at + way * kTouching, 180 + side.heading);
+      const NetworkEnemy& enemy = *predator.get<NetworkEnemy>();
+      EXPECT_TRUE(world.runUntil([&] { return enemy.healthAmount < enemy.healthAmountMax; }, 0.5));
+      host.engine.network().destroy(predator);
+      world.run(0.3);
+    }
+    drop(guest);
+  }
+}
+
 }  // namespace
 }  // namespace zul
