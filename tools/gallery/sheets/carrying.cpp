@@ -1,17 +1,20 @@
 #include "content/models/creatures.h"
 #include "content/templates/item_shapes.h"
 #include "content/templates/world_templates.h"
+#include "engine/net/network.h"
 #include "gallery/contact_sheet.h"
+#include "gallery/shoal.h"
+#include "gallery/viewer.h"
 #include "game/world/item_state.h"
 
-namespace zul::sheets {
+namespace zul {
+namespace {
 
 // Every creature holding a small find and a large piece, seen from where the follow camera is, behind and above.
-void carrying() {
+void inTheStudio(const std::vector<ItemShape>& shapes) {
   constexpr Vec3 kCamera{0, 3, -5};
   constexpr std::array kSmall{"Pearl", "Metal", "Coral Pink", "BoomBox", "Compass", "Craft Page", "Mine", "Bone"};
   constexpr std::array kLarge{"Wood", "Atlantis Sword", "Fence Long", "Chest", "Trident", "Table", "Window Long"};
-  const std::vector<ItemShape> shapes = itemShapes();
   ContactSheet sheet("carrying", 6, {320, 240});
   for (int number = 1; number <= kCreatures; ++number) {
     for (const char* name : {kSmall[number % kSmall.size()], kLarge[number % kLarge.size()]}) {
@@ -31,4 +34,54 @@ void carrying() {
   sheet.save();
 }
 
-}  // namespace zul::sheets
+// In a match, through the follow camera of each preset, level and diving, with its name label.
+void inAMatch(const std::vector<ItemShape>& shapes) {
+  const std::array<std::pair<int, const char*>, 3> kPresets{{{0, "Far Out"}, {1, "Up Close"}, {2, "The Void"}}};
+  const std::array<std::pair<float, const char*>, 2> kPitches{{{0.0f, "level"}, {30.0f, "diving"}}};
+  ContactSheet sheet("carrying_match", 6, {480, 320});
+  Viewer viewer(sheet.cellSize());
+  TestGame& game = viewer.game;
+  dress(game, 0);
+  startHosting(game, {.type = "Marine", .size = "S", .objects = "S", .enemies = "S"});
+  enterMatch(game);
+  clearSea(game);
+  SceneObject& creature = creatureOf(game).object();
+  const Vec3 home(0, 3, 0);
+  for (const char* name : {"Pearl", "Compass", "Bone", "Wood", "Table", "Trident"}) {
+    const ItemShape& shape = *std::ranges::find(shapes, std::string_view(name), &ItemShape::name);
+    placeCreature(game, home);
+    // With the creature inside the body, which offers it at once.
+    SceneObject& item = spawn(game, name, home - shape.body.centre);
+    viewer.world.run(0.5);
+    game.press(Button::A);
+    viewer.world.run(1.5);
+    for (const auto& [preset, presetName] : kPresets) {
+      for (const auto& [pitch, pitchName] : kPitches) {
+        game.state().cameraDistance = preset;
+        hubOf(game).setCameraDistance();
+        creature.setRotation(turnAbout(kRight, pitch));
+        viewer.world.run(4);
+        sheet.add(std::string(name) + ", " + presetName + ", " + pitchName, viewer.shoot());
+      }
+    }
+    creature.setRotation({});
+    game.press(Button::B);
+    viewer.world.run(1.5);
+    game.engine.network().destroy(item);
+    viewer.world.run(0.5);
+  }
+  sheet.save();
+}
+
+}  // namespace
+
+namespace sheets {
+
+void carrying() {
+  const std::vector<ItemShape> shapes = itemShapes();
+  inTheStudio(shapes);
+  inAMatch(shapes);
+}
+
+}  // namespace sheets
+}  // namespace zul
