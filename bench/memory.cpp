@@ -157,7 +157,11 @@ void measureMemory(Report& report) {
                   rounded(start) + " then " + rounded(end));
   };
   const std::string changes = std::to_string((kRounds - 1) * kMapTypes.size());
-  std::printf("     Over %s more map changes:\n", changes.c_str());
+  // The shipped program can be taken through map changes by its keys, from its host's menu, but it tells nobody what
+  // its engine holds; a probe between it and its libraries would see the card's bytes and the sound buffers, but not
+  // the objects and the assets.
+  std::printf("     Over %s more map changes, on the host inside the bench, where what the engine holds can be read:\n",
+              changes.c_str());
   back("Objects", &Held::objects, "", 0.01, 0);
   back("Assets", &Held::assets, "", 0, 0);
   back("Texture memory on the card", &Held::textures, "MB", 0.02, 0);
