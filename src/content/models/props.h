@@ -7,8 +7,8 @@
 // The looks of everything that lies about in the sea. Each function dresses the object that it is given.
 namespace zul {
 
-// A pickup, by its name in `itemShapes`, to the measure given there, or "Tutorial Page". A chest gets an `Animation`
-// with the clips "ChestOpen" and "ChestClose".
+// A pickup by its template's name, one of `itemShapes` or "Tutorial Page", to the measure of its shape. A chest gets an
+// `Animation` with the clips "ChestOpen" and "ChestClose".
 void addItemModel(SceneObject& object, std::string_view name);
 // The red-hot skin of an armed mine; it starts inactive. Its z axis points up, and armed it sits 0.82 above the centre.
 void addMineMarkerModel(SceneObject& object);

@@ -1,7 +1,5 @@
 #include "content/scenes/tutorial_scene.h"
 
-#include <algorithm>
-
 #include "content/models/effects.h"
 #include "content/scenes/book_art.h"
 #include "content/scenes/lagoon.h"
@@ -33,20 +31,13 @@ constexpr int kClownfish = 2;
 // Low enough to touch what lies on the floor without diving.
 const Vec3 kStart{0, 0, -13};
 
-ItemShape shapeOf(std::string_view name) {
-  const std::vector<ItemShape> shapes = itemShapes();
-  return *std::ranges::find(shapes, name, &ItemShape::name);
-}
-
 void buildPage(SceneObject& object) {
-  ItemShape shape = shapeOf("Craft Page");
-  shape.name = kPage;
-  buildPickup(object, object.add<TutorialTriggerObject>(), shape);
+  buildPickup(object, object.add<TutorialTriggerObject>(), *shapeOf(ItemId::TutorialPage));
 }
 
 void buildSword(SceneObject& object) {
   object.name = TutorialTriggerObject::kSwordName;
-  buildPickup(object, object.add<TutorialTriggerObject>(), shapeOf(object.name));
+  buildPickup(object, object.add<TutorialTriggerObject>(), *shapeOf(ItemId::AtlantisSword));
 }
 
 void buildLastingCoin(SceneObject& object) {
@@ -54,10 +45,11 @@ void buildLastingCoin(SceneObject& object) {
   object.get<TriggerCoin>()->isTutorial = true;
 }
 
-void addIngredient(SceneObject& props, const char* name, float x, float z, const char* result) {
-  SceneObject& object = props.addChild(name, {x, kFloorHeight, z});
+void addIngredient(SceneObject& props, ItemId ingredient, float x, float z, const char* result) {
+  const ItemShape shape = *shapeOf(ingredient);
+  SceneObject& object = props.addChild(std::string(shape.name), {x, kFloorHeight, z});
   auto& item = object.add<TutorialTriggerObject>();
-  buildPickup(object, item, shapeOf(name));
+  buildPickup(object, item, shape);
   item.combinedOBJ1 = props.engine().templates().named(result);
 }
 
@@ -84,14 +76,14 @@ void addProps(Scene& scene, TutorialPlayers& player) {
   player.task2 = hidden("task2");
   for (const Vec3& place : {Vec3(0, 0, 0), Vec3(-3, 0, 1.5f), Vec3(3, 0, 1.5f)}) {
     SceneObject& seaweed = player.task2->addChild("Seaweed", place);
-    buildFood(seaweed, seaweed.add<TutorialTriggerObject>(), "Seaweed");
+    buildFood(seaweed, seaweed.add<TutorialTriggerObject>(), ItemId::Seaweed);
   }
   player.task3 = hidden("task3");
-  addIngredient(*player.task3, "Coral Red", -0.7f, 0, kPage);
-  addIngredient(*player.task3, "Coral Orange", 0.7f, 0, kPage);
+  addIngredient(*player.task3, ItemId::CoralRed, -0.7f, 0, kPage);
+  addIngredient(*player.task3, ItemId::CoralOrange, 0.7f, 0, kPage);
   player.task5 = hidden("task5");
-  addIngredient(*player.task5, "Metal", -1.8f, -1, kSword);
-  addIngredient(*player.task5, "Metal", 1.8f, 0, kSword);
+  addIngredient(*player.task5, ItemId::Metal, -1.8f, -1, kSword);
+  addIngredient(*player.task5, ItemId::Metal, 1.8f, 0, kSword);
   player.task6 = hidden("task6");
   addPiranha(*player.task6);
 }

@@ -46,9 +46,7 @@ void buildNetworkPickup(SceneObject& object, const ItemShape& shape) {
     if (!result.empty()) item.combinedOBJ[slot - 1] = templates.named(result);
   }
 
-  const ItemRow* found = itemOf(shape.name);
-  if (!found) fail("the shape " + std::string(shape.name) + " is of no item");
-  const ItemRow& row = *found;
+  const ItemRow& row = itemRow(shape.item);
   if (row.is(kArmsWhenDropped)) buildMine(object, item);
   if (row.is(kPlaysWhileCarried)) addPositionalSound(object, "boomBoxTune");
   if (row.is(kOpens)) {
@@ -57,11 +55,11 @@ void buildNetworkPickup(SceneObject& object, const ItemShape& shape) {
   }
 }
 
-void buildNetworkFood(SceneObject& holder, std::string_view name) {
+void buildNetworkFood(SceneObject& holder, ItemId item) {
   holder.add<Identity>();
   SceneObject& food = holder.addChild("food");
   food.add<Identity>();
-  buildFood(food, food.add<TriggerObject>(), name);
+  buildFood(food, food.add<TriggerObject>(), item);
 }
 
 void buildPredator(SceneObject& object, Predator kind) {
@@ -99,7 +97,7 @@ void addWorldTemplates(Engine& engine) {
   for (const ItemRow& food : kItems) {
     if (!food.is(kFood)) continue;
     templates.add(
-        std::string(food.name), [name = food.name](SceneObject& holder) { buildNetworkFood(holder, name); },
+        std::string(food.name), [item = food.id](SceneObject& holder) { buildNetworkFood(holder, item); },
         Creator::Server);
   }
   templates.add(
@@ -129,15 +127,15 @@ void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
                       Kind::Trigger);
 }
 
-void buildFood(SceneObject& object, ItemState& item, std::string_view name) {
+void buildFood(SceneObject& object, ItemState& item, ItemId food) {
   object.tag = kFoodTag;
   item.canEat = true;
-  item.pellets = itemIs(name, kDrifts);
+  item.pellets = itemRow(food).is(kDrifts);
   object.add<Collider>(Collider::cylinder(1.4f, item.pellets ? 8.4f : 3.4f), Kind::Trigger);
   // The trigger hugs the model, which a creature's own model reaches before its ball does.
-  if (const auto shape = foodShape(name)) object.add<Collider>(reachOf(*shape), Kind::Reach);
+  if (const auto shape = shapeOf(food)) object.add<Collider>(reachOf(*shape), Kind::Reach);
   item.hideObject = object.addChild("model");
-  addFoodModel(*item.hideObject, name);
+  addFoodModel(*item.hideObject, itemRow(food).name);
 }
 
 void buildCoin(SceneObject& object, bool gold) {

@@ -12,7 +12,7 @@ void addWorldTemplates(Engine& engine);
 
 // What the tutorial's objects have in common with a match's. `item` and `body` are the object's script.
 void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape);
-void buildFood(SceneObject& object, ItemState& item, std::string_view name);
+void buildFood(SceneObject& object, ItemState& item, ItemId food);
 void buildCoin(SceneObject& object, bool gold);
 void buildEnemyBody(SceneObject& object, EnemyBody& body, Predator kind);
 

@@ -11,14 +11,16 @@ namespace zul {
 namespace {
 
 // Every creature holding a small find and a large piece, seen from where the follow camera is, behind and above.
-void inTheStudio(const std::vector<ItemShape>& shapes) {
+void inTheStudio() {
   constexpr Vec3 kCamera{0, 3, -5};
-  constexpr std::array kSmall{"Pearl", "Metal", "Coral Pink", "BoomBox", "Compass", "Craft Page", "Mine", "Bone"};
-  constexpr std::array kLarge{"Wood", "Atlantis Sword", "Fence Long", "Chest", "Trident", "Table", "Window Long"};
+  constexpr std::array kSmall{ItemId::Pearl,   ItemId::Metal,     ItemId::CoralPink, ItemId::BoomBox,
+                              ItemId::Compass, ItemId::CraftPage, ItemId::Mine,      ItemId::Bone};
+  constexpr std::array kLarge{ItemId::Wood,    ItemId::AtlantisSword, ItemId::FenceLong, ItemId::Chest,
+                              ItemId::Trident, ItemId::Table,         ItemId::WindowLong};
   ContactSheet sheet("carrying", 6, {320, 240});
   for (int number = 1; number <= kCreatures; ++number) {
-    for (const char* name : {kSmall[number % kSmall.size()], kLarge[number % kLarge.size()]}) {
-      const ItemShape& shape = *std::ranges::find(shapes, std::string_view(name), &ItemShape::name);
+    for (const ItemId carried : {kSmall[number % kSmall.size()], kLarge[number % kLarge.size()]}) {
+      const ItemShape shape = *shapeOf(carried);
       sheet.studio.stage([&](SceneObject& stage) {
         addCreature(stage, number).wearSkin(number % kCreatureSkins + 1);
         ItemState item;
@@ -28,14 +30,14 @@ void inTheStudio(const std::vector<ItemShape>& shapes) {
       });
       sheet.studio.camera->fieldOfView = 60;
       sheet.studio.look(kCamera, {});
-      sheet.add(std::string(creatureName(number)) + " with " + name, sheet.studio.shoot());
+      sheet.add(std::string(creatureName(number)) + " with " + std::string(shape.name), sheet.studio.shoot());
     }
   }
   sheet.save();
 }
 
 // In a match, through the follow camera of each preset, level and diving, with its name label.
-void inAMatch(const std::vector<ItemShape>& shapes) {
+void inAMatch() {
   const std::array<std::pair<int, const char*>, 3> kPresets{{{0, "Far Out"}, {1, "Up Close"}, {2, "The Void"}}};
   const std::array<std::pair<float, const char*>, 2> kPitches{{{0.0f, "level"}, {30.0f, "diving"}}};
   ContactSheet sheet("carrying_match", 6, {480, 320});
@@ -47,8 +49,10 @@ void inAMatch(const std::vector<ItemShape>& shapes) {
   clearSea(game);
   SceneObject& creature = creatureOf(game).object();
   const Vec3 home(0, 3, 0);
-  for (const char* name : {"Pearl", "Compass", "Bone", "Wood", "Table", "Trident"}) {
-    const ItemShape& shape = *std::ranges::find(shapes, std::string_view(name), &ItemShape::name);
+  for (const ItemId carried :
+       {ItemId::Pearl, ItemId::Compass, ItemId::Bone, ItemId::Wood, ItemId::Table, ItemId::Trident}) {
+    const ItemShape shape = *shapeOf(carried);
+    const std::string name(shape.name);
     placeCreature(game, home);
     // With the creature inside the body, which offers it at once.
     SceneObject& item = spawn(game, name, home - shape.body.centre);
@@ -61,7 +65,7 @@ void inAMatch(const std::vector<ItemShape>& shapes) {
         hubOf(game).setCameraDistance();
         creature.setRotation(turnAbout(kRight, pitch));
         viewer.world.run(4);
-        sheet.add(std::string(name) + ", " + presetName + ", " + pitchName, viewer.shoot());
+        sheet.add(name + ", " + presetName + ", " + pitchName, viewer.shoot());
       }
     }
     creature.setRotation({});
@@ -78,9 +82,8 @@ void inAMatch(const std::vector<ItemShape>& shapes) {
 namespace sheets {
 
 void carrying() {
-  const std::vector<ItemShape> shapes = itemShapes();
-  inTheStudio(shapes);
-  inAMatch(shapes);
+  inTheStudio();
+  inAMatch();
 }
 
 }  // namespace sheets
