@@ -1,3 +1,6 @@
+#include <GLES3/gl3.h>
+
+#include "engine/core/text.h"
 #include "engine/render/lighting.h"
 #include "engine/render/lights.h"
 #include "render/stage.h"
@@ -14,6 +17,26 @@ MeshData card() {
     data.vertices.push_back({{uv.x * 2 - 1, 1 - uv.y * 2, 0}, -kForward, uv});
   }
   return data;
+}
+
+// On a driver that draws on the processor, the extra samples at a slant cost more than the rest of the frame.
+constexpr GLenum kMostSamplesAtASlant = 0x84FE;
+
+TEST_F(Meshes, OnlyACardFiltersATiledFloorAtASlantAndThenAtTheHighestLevel) {
+  const Mesh mesh{card};
+  Texture floor([] { return paintImage(4, 4, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kGreen; }); }, kTiled);
+  addMesh(&mesh, {0, 0, 1}, keep({.texture = &floor, .glow = 1}));
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool onTheProcessor = contains(renderer, "llvmpipe") || contains(renderer, "softpipe");
+  for (const auto& [level, samples] :
+       {std::pair(Graphics::kQualityLevels - 2, 1.0f), {Graphics::kQualityLevels - 1, 4.0f}}) {
+    graphics.qualityLevel = level;
+    shoot();
+    GLfloat taken = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glGetTexParameterfv(GL_TEXTURE_2D, kMostSamplesAtASlant, &taken);
+    EXPECT_EQ(taken, onTheProcessor ? 1 : samples) << "at level " << level;
+  }
 }
 
 TEST_F(Meshes, XIsRightAndYIsUpAlsoThroughAMirroredCameraThatLooksBack) {

@@ -49,13 +49,20 @@ bool driverHas(const char* extension) {
   return contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), extension);
 }
 
+// A driver that draws on the processor takes a slanted texture's extra samples in code of its own, which made a frame
+// of the ordinary view there some thirty times as long, and the first one several minutes.
+bool drawsOnTheProcessor() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && (contains(renderer, "llvmpipe") || contains(renderer, "softpipe"));
+}
+
 }  // namespace
 
 GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
     : assetFolder_(std::move(assetFolder)),
       log_(std::move(log)),
       white_([] { return paintImage(1, 1, [](Vec2) { return Colour(1); }); }),
-      hasAnisotropy_(driverHas("filter_anisotropic")),
+      hasAnisotropy_(driverHas("filter_anisotropic") && !drawsOnTheProcessor()),
       hasBlocks_(driverHas("texture_compression_s3tc")) {}
 
 float GpuTextures::Entry::wantedScale() const {
