@@ -51,6 +51,33 @@ TEST_F(Effects, DrawingParticlesLeavesTheGamesRandomNumbersAlone) {
   EXPECT_EQ(engine.random().next(), untouched.next());
 }
 
+// Overlapping effects are drawn in the scene's order, not in an order that depends on where their textures happen to
+// lie in memory, so that one scene looks the same on every run.
+TEST_F(Effects, OverlappingEffectsOfDifferentTexturesAreDrawnInTheScenesOrder) {
+  const auto white = [] {
+    Image image(1, 1);
+    image.set(0, 0, kWhite);
+    return image;
+  };
+  const std::array<Texture, 2> textures{Texture(white), Texture(white)};
+  for (const bool lowerFirst : {true, false}) {
+    SCOPED_TRACE(lowerFirst ? "the first effect's texture lies lower in memory" : "it lies higher");
+    std::vector<Particles*> bursts;
+    for (const Colour& colour : {kRed, kGreen}) {
+      Material material{.colour = colour,
+                        .texture = &textures[(bursts.size() == 0) == lowerFirst ? 0 : 1],
+                        .blend = Blend::Transparent,
+                        .glow = 1};
+      bursts.push_back(&add<Particles>({0, 0, 4}));
+      bursts.back()->style = {
+          .material = keep(material), .burst = 1, .life = 10, .size = 1, .endSize = 1, .variety = 0};
+    }
+    EXPECT_TRUE(looksLike(seen(), kGreen));
+    for (Particles* burst : bursts) burst->object().destroy();
+    shoot();
+  }
+}
+
 TEST_F(Effects, ALabelReadsLeftToRightInItsMaterialsColourFromEitherSide) {
   auto& label = add<TextMesh>();
   label.text = "MM . .";

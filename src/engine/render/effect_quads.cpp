@@ -35,6 +35,17 @@ std::vector<Effect*> sorted(const Scene& scene, const KeyOf& keyOf) {
   return effects;
 }
 
+// Effects of one texture together, the textures in the order that the scene first shows them. Their addresses would
+// group them as well, but put overlapping effects in a different order from one run to the next.
+template <class Effect, class TextureOf>
+std::vector<Effect*> byTexture(const Scene& scene, const TextureOf& textureOf) {
+  std::vector<const Texture*> firstSeen;
+  scene.forEachRunning<Effect>([&](Effect& effect) {
+    if (std::ranges::find(firstSeen, textureOf(&effect)) == firstSeen.end()) firstSeen.push_back(textureOf(&effect));
+  });
+  return sorted<Effect>(scene, [&](Effect* effect) { return std::ranges::find(firstSeen, textureOf(effect)); });
+}
+
 const Texture* textureOf(const Material* material) {
   return material ? material->texture : nullptr;
 }
@@ -46,10 +57,10 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   const Scene& scene = engine.scene();
   const double now = engine.clock().now;
   // Those with one texture come together, so that they share a draw call.
-  for (Trail* trail : sorted<Trail>(scene, [](Trail* each) { return textureOf(each->material); })) {
+  for (Trail* trail : byTexture<Trail>(scene, [](Trail* each) { return textureOf(each->material); })) {
     if (trail->material && trail->time > 0) addTrail(*trail, view, now);
   }
-  for (auto* particles : sorted<Particles>(scene, [](Particles* each) { return textureOf(each->style.material); })) {
+  for (auto* particles : byTexture<Particles>(scene, [](Particles* each) { return textureOf(each->style.material); })) {
     if (particles->style.material) addParticles(*particles, view, now);
   }
   if (Font* font = engine.devices().font.get()) {
