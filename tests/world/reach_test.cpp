@@ -174,6 +174,55 @@ TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
   }
 }
 
+// Neighbours' reaches overlap. A creature that swims from one item into the next, and out of the first, still has
+// the one that it touches on offer, whichever kinds the two are.
+TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
+  struct Pair {
+    const char* first;
+    const char* second;
+    const char* action;
+  };
+  constexpr Pair kPairs[] = {
+      {"Pearl", "Bone", "pickup"}, {"Seaweed", "Cake", "eat"}, {"Cake", "Pearl", "pickup"}, {"Pearl", "Cake", "eat"}};
+  const auto isFood = [](std::string_view name) { return name == "Seaweed" || name == "Cake"; };
+  // What the creature touches: the item itself, or a holder's food.
+  const auto touched = [&](std::string_view name, const SceneObject& spawned) -> const SceneObject& {
+    const SceneObject& copy = *copyOn(guest, spawned);
+    return isFood(name) ? *copy.findChild("food") : copy;
+  };
+  const auto modelOf = [](const SceneObject& item) {
+    return boundsOf(modelPoints(*item.get<TriggerObject>()->hideObject));
+  };
+  const auto spawnAt = [&](std::string_view name, float z) -> SceneObject& {
+    return spawn(host, name, {0, isFood(name) ? 0 : kFloor, z});
+  };
+  for (const auto& [firstName, secondName, action] : kPairs) {
+    SCOPED_TRACE(std::string(firstName) + ", then " + secondName);
+    SceneObject& first = spawnAt(firstName, 0);
+    SceneObject& probe = spawnAt(secondName, 30);
+    world.run(0.2);
+    const SceneObject& firstItem = touched(firstName, first);
+    const Bounds firstModel = modelOf(firstItem);
+    const SceneObject& probeItem = touched(secondName, probe);
+    const float probeFoot = probeItem.position().z - 30 + modelOf(probeItem).low.z;
+    host.engine.network().destroy(probe);
+    // The two models just meet.
+    SceneObject& second = spawnAt(secondName, firstItem.position().z + firstModel.high.z - probeFoot);
+    world.run(0.2);
+    const SceneObject& secondItem = touched(secondName, second);
+    const Bounds secondModel = modelOf(secondItem);
+    const float top =
+        std::min(firstItem.position().y + firstModel.high.y, secondItem.position().y + secondModel.high.y);
+    placeCreature(guest, {0, std::max(top - 0.3f, kLow), -7});
+
+    const Sweep sweep = swimPast(secondItem, secondModel, kForward, action);
+    EXPECT_GT(sweep.touchingFrames, 0);
+    EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch the second and was not offered";
+    for (SceneObject* item : {&first, &second}) host.engine.network().destroy(*item);
+    world.run(0.5);
+  }
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
   for (TestGame* game : {&host, &guest}) {

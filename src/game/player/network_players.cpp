@@ -143,7 +143,12 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
   const bool playing = isMine && !defeated;
   if (const CoinKind* coin = coinKind(other.tag); coin && playing) collectCoin(*coin);
   if (!damageWait) takeContactDamage(other);
-  if (playing) offer(other);
+  if (!playing) return;
+  if (other.tag == kFoodTag || other.tag == kPickupTag) {
+    std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
+    touching.emplace_back(other);
+  }
+  offer(other);
 }
 
 void NetworkPlayers::notice(std::string text) {

@@ -132,6 +132,7 @@ class NetworkPlayers : public GameScript {
   void loseHealth(float damage);
 
   void offer(SceneObject& other);
+  void offerWhatIsStillTouched();
   void clearEatOffer();
   void clearPickupOffer();
   bool isMineToTake(const TriggerObject& item) const;
@@ -157,6 +158,9 @@ class NetworkPlayers : public GameScript {
 
   Ref<TriggerObject> tempScriptSeaweed;
   bool canPickup = false;
+  // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
+  // taken, switched off or gone) leaves its entry behind, so each is checked before it is offered again.
+  std::vector<Ref<SceneObject>> touching;
 
   bool waitAction = false;
   // The slots may be switched.

@@ -34,10 +34,24 @@ void NetworkPlayers::offer(SceneObject& other) {
 
 void NetworkPlayers::onContactLeave(SceneObject& other) {
   if (!isMine || (other.tag != kFoodTag && other.tag != kPickupTag)) return;
+  std::erase_if(touching, [&](const Ref<SceneObject>& item) { return !item || item.get() == &other; });
   canPickup = false;
   clearEatOffer();
   clearPickupOffer();
   effectHit->setActive(false);
+  if (!defeated) offerWhatIsStillTouched();
+}
+
+// Leaving one thing is no reason to stop offering a neighbour that the creature still touches: each is offered again
+// in the order it was touched, as though the one left had never been.
+void NetworkPlayers::offerWhatIsStillTouched() {
+  const auto stillTouched = [&](const SceneObject& item) {
+    const auto* script = item.get<TriggerObject>();
+    return item.active() && script && (item.tag == kFoodTag || isMineToTake(*script));
+  };
+  for (const Ref<SceneObject>& item : touching) {
+    if (item && stillTouched(*item)) offer(*item);
+  }
 }
 
 void NetworkPlayers::clearEatOffer() {
@@ -125,6 +139,8 @@ void NetworkPlayers::remoteShowItems() {
 // The object goes to the hold at once, wherever it was touched.
 void NetworkPlayers::pickUp() {
   SceneObject& item = *tempOBJ;
+  // Held, it touches nothing, and let go it is touched anew.
+  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == &item; });
   collectSpecial(*tempScript);
   tempScript->showOBJ();
   inventory.inHand() = item;
