@@ -1,11 +1,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "content/models/creatures.h"
 #include "content/templates/item_shapes.h"
 #include "content/templates/world_templates.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/item_state.h"
 #include "support/bare_game.h"
@@ -59,16 +61,41 @@ Box boundsOf(const std::vector<Vec3>& points) {
   return box;
 }
 
-// The follow camera's presets, behind and above, and pitches that a swimmer holds for a while. Only the close one,
-// where the creature fills the picture, and diving, with what is held down in front, hide much of what is held.
+// The model in slices along its length, each in a box of its own, which follows its shape closer than one box: seen
+// from close behind, the box of a wide tail would stand for the whole creature.
+std::vector<Box> slicesOf(const std::vector<Vec3>& points) {
+  constexpr int kSlices = 8;
+  const Box whole = boundsOf(points);
+  const float length = (whole.high.z - whole.low.z) / kSlices;
+  std::vector<Box> slices(kSlices);
+  for (const Vec3& point : points) {
+    Box& slice = slices[std::clamp(static_cast<int>((point.z - whole.low.z) / length), 0, kSlices - 1)];
+    slice = {glm::min(slice.low, point), glm::max(slice.high, point)};
+  }
+  std::erase_if(slices, [](const Box& slice) { return slice.low.x > slice.high.x; });
+  return slices;
+}
+
+// The name label over a creature, in the picture: its centre is this far above the creature's middle, it keeps its
+// size on the screen, and it is as wide as a name of average length with its rank.
+constexpr float kLabelAbove = 1.2f;
+constexpr float kLabelHalfWidth = 1.6f;
+constexpr float kLabelHalfHeight = 0.2f;
+constexpr float kLabelTrueSizeDistance = 8;
+
+// The follow camera's presets, behind and above, and pitches that a swimmer holds for a while: level, climbing and
+// diving. From each, the creature hides at most a quarter of what it holds, a third close up, where it fills much of
+// the picture, and its label a tenth. Only while climbing close up does a long piece reach out of the top of the
+// picture, as the sea ahead does.
 struct View {
   Vec2 camera;
   float pitch;
-  bool showsTheItem;
+  // Checked against the creature's box as a whole, as well as its slices.
+  bool clearOfTheBox = false;
 };
-constexpr View kViews[] = {{{5, 3}, 0, true},     {{5, 3}, -30, true},     {{5, 3}, 30, false},
-                           {{8, 4}, 0, true},     {{8, 4}, -30, true},     {{8, 4}, 30, false},
-                           {{1.8f, 1}, 0, false}, {{1.8f, 1}, -30, false}, {{1.8f, 1}, 30, false}};
+constexpr View kViews[] = {{{5, 3}, 0, true}, {{5, 3}, -30, true}, {{5, 3}, 30},
+                           {{8, 4}, 0, true}, {{8, 4}, -30, true}, {{8, 4}, 30},
+                           {{1.8f, 1}, 0},    {{1.8f, 1}, -30},    {{1.8f, 1}, 30}};
 
 // From wherever the follow camera looks, every creature is seen whole, and what it holds for the most part.
 TEST(Carrying, TheCameraSeesTheCreatureAndWhatItHolds) {
@@ -78,6 +105,7 @@ TEST(Carrying, TheCameraSeesTheCreatureAndWhatItHolds) {
     Mat4 hold;
     Box body;
     std::vector<Vec3> points;
+    bool weapon;
   };
   std::vector<Held> items;
   for (const ItemShape& shape : itemShapes()) {
@@ -91,31 +119,77 @@ TEST(Carrying, TheCameraSeesTheCreatureAndWhatItHolds) {
     }
     items.push_back({std::string(shape.name), glm::translate(Mat4(1), hold.position) * glm::mat4_cast(hold.rotation),
                      Box{shape.body.centre - shape.body.size / 2.0f, shape.body.centre + shape.body.size / 2.0f},
-                     std::move(points)});
+                     std::move(points), !shape.bladeTag.empty()});
     object.destroy();
   }
+  SceneObject& eye = game.make("camera", {}, [](SceneObject& made) { made.add<Camera>(); });
+  const Camera& camera = *eye.get<Camera>();
   for (int number = 1; number <= kCreatures; ++number) {
     const SceneObject& creature = game.make("creature", {}, [&](SceneObject& made) { addCreature(made, number); });
     const std::vector<Vec3> creaturePoints = pointsOf(creature, creature);
     const Box creatureBox = boundsOf(creaturePoints);
-    for (const Held& item : items) {
-      const Mat4 toItem = glm::inverse(item.hold);
-      for (const View& view : kViews) {
+    const std::vector<Box> creatureSlices = slicesOf(creaturePoints);
+    for (const View& view : kViews) {
+      // The creature in the middle of the sea, pitched, and the camera level behind it, as the follow camera keeps it.
+      const Quat pitch = turnAbout(kRight, view.pitch);
+      eye.setPosition({0, view.camera.y, -view.camera.x});
+      eye.lookAt({});
+      const Mat4 screen = camera.worldToScreen(16.0f / 9);
+      const auto onScreen = [&](Vec3 inCreature) {
+        const Vec4 clip = screen * Vec4(pitch * inCreature, 1);
+        return Vec3(Vec2(clip) / clip.w, clip.w);
+      };
+      const Vec3 label = pitch * Vec3(0, kLabelAbove, 0);
+      const float labelScale = glm::distance(label, eye.position()) / kLabelTrueSizeDistance;
+      Vec2 labelLow(std::numeric_limits<float>::max());
+      Vec2 labelHigh(-std::numeric_limits<float>::max());
+      for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec3 offset = eye.rotation() * Vec3(corner * Vec2(kLabelHalfWidth, kLabelHalfHeight) * labelScale, 0);
+        const Vec4 clip = screen * Vec4(label + offset, 1);
+        labelLow = glm::min(labelLow, Vec2(clip) / clip.w);
+        labelHigh = glm::max(labelHigh, Vec2(clip) / clip.w);
+      }
+      // In the creature's space.
+      const Vec3 from = glm::conjugate(pitch) * eye.position();
+      for (const Held& item : items) {
         SCOPED_TRACE(std::string(creatureName(number)) + " holding " + item.name + " at pitch " +
                      std::to_string(view.pitch) + ", camera " + std::to_string(view.camera.x) + " behind");
-        // In the creature's space, which the pitch turns under a level camera.
-        const Vec3 eye = glm::conjugate(turnAbout(kRight, view.pitch)) * Vec3(0, view.camera.y, -view.camera.x);
-        const Vec3 eyeOnItem = toItem * Vec4(eye, 1);
+        const Mat4 toItem = glm::inverse(item.hold);
+        const Vec3 fromOnItem = toItem * Vec4(from, 1);
         int hiddenOfCreature = 0;
         for (const Vec3& point : creaturePoints) {
-          hiddenOfCreature += crosses(item.body, eyeOnItem, toItem * Vec4(point, 1));
+          hiddenOfCreature += crosses(item.body, fromOnItem, toItem * Vec4(point, 1));
         }
-        int hiddenOfItem = 0;
-        for (const Vec3& point : item.points) hiddenOfItem += crosses(creatureBox, eye, item.hold * Vec4(point, 1));
+        int behindTheBox = 0;
+        int behindTheCreature = 0;
+        int aboveThePicture = 0;
+        int underTheLabel = 0;
+        for (const Vec3& local : item.points) {
+          const Vec3 point = item.hold * Vec4(local, 1);
+          behindTheBox += crosses(creatureBox, from, point);
+          behindTheCreature +=
+              std::ranges::any_of(creatureSlices, [&](const Box& slice) { return crosses(slice, from, point); });
+          const Vec3 seen = onScreen(point);
+          aboveThePicture += seen.z > 0 && seen.y > 1;
+          underTheLabel += glm::all(glm::greaterThan(Vec2(seen), labelLow)) &&
+                           glm::all(glm::lessThan(Vec2(seen), labelHigh)) &&
+                           glm::distance(pitch * point, eye.position()) > glm::distance(label, eye.position());
+        }
+        const auto share = [&](int count) {
+          return static_cast<float>(count) / static_cast<float>(item.points.size());
+        };
         EXPECT_EQ(hiddenOfCreature, 0);
-        if (view.showsTheItem) {
-          EXPECT_LE(static_cast<float>(hiddenOfItem) / static_cast<float>(item.points.size()), 0.25f);
+        if (view.clearOfTheBox) {
+          EXPECT_LE(share(behindTheBox), 0.25f);
         }
+        // A weapon is held in front of the creature, where it strikes, and its blade rises from there through the
+        // label.
+        if (item.weapon) continue;
+        EXPECT_LE(share(behindTheCreature), view.camera.x > 2 ? 0.25f : 0.34f) << "behind the creature";
+        if (view.camera.x > 2 || view.pitch >= 0) {
+          EXPECT_LE(share(aboveThePicture), 0.25f) << "above the picture";
+        }
+        EXPECT_LE(share(underTheLabel), 0.1f) << "under the label";
       }
     }
   }

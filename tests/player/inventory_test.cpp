@@ -204,7 +204,12 @@ TEST_F(Carrying, WhatAKickedPlayerHeldStaysInTheSea) {
   switchTo(Button::R1);
   const Ref<SceneObject> inHand = take("Bone");
   placeCreature(guest, {-10, 5, 10});
-  const Vec3 heldAt[] = {copyOn(guest, *stowed)->position(), copyOn(guest, *inHand)->position()};
+  // Each is left in front of where the creature was, as if it had been let go there.
+  const auto inFront = [&](const SceneObject& item) {
+    const SceneObject& copy = *copyOn(guest, item);
+    return Vec3(copy.parent()->matrix() * Vec4(copy.get<TriggerObject>()->inFront(), 1));
+  };
+  const Vec3 heldAt[] = {inFront(*stowed), inFront(*inHand)};
   host.engine.network().kick(guest.engine.network().ownId());
   world.run(1);
   for (int slot = 0; slot < 2; ++slot) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tutorial/tutorial_trigger_object.h"
 #include "game/world/item_state.h"
 #include "support/harness_error.h"
 #include "support/match.h"
@@ -39,8 +40,8 @@ struct Tutorial : testing::Test {
   }
   // Puts the creature where what it holds, let go, comes to rest on `target`.
   void bringTo(const SceneObject& target) {
-    const Vec3 held = pupil().inventory.inHand()->position() - creature().position();
-    placeAt(target.position() - held + kUp * ItemState::kSetDown);
+    const Vec3 inFront = pupil().inventory.inHand()->get<TutorialTriggerObject>()->inFront();
+    placeAt(target.position() - creature().rotation() * inFront + kUp * ItemState::kSetDown);
   }
 
   TestWorld world;

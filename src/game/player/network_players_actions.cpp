@@ -120,7 +120,7 @@ void NetworkPlayers::drop() {
 void NetworkPlayers::letGo(Ref<SceneObject>& slot) {
   const Ref<SceneObject> item = std::exchange(slot, nullptr);
   if (!item) return;
-  const Vec3 resting = item->get<TriggerObject>()->setDown(*item);
+  const Vec3 resting = item->get<TriggerObject>()->setDown(*item, object());
   item->get<Identity>()->call("action", To::All, int{TriggerObject::kDrop}, viewId, resting, item->rotation());
 }
 

@@ -37,8 +37,9 @@ void TutorialTriggerObject::pickUp() {
 
 void TutorialTriggerObject::drop() {
   if (actionStatus != kCarried) return;
+  const Vec3 resting = setDown(object(), *object().parent());
   object().setParent(nullptr);
-  object().setPosition(setDown(object()));
+  object().setPosition(resting);
   setCarried(false);
 }
 

@@ -12,30 +12,39 @@ void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
   if (other.tag == kPlayerTag && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = other;
 }
 
-Pose ItemState::hold() const {
-  if (collider.empty()) return {kForward * kHoldAhead, {}};
+Vec3 ItemState::inFront() const {
+  if (collider.empty()) return kForward * kFrontAhead;
   const Collider::Shape& body = collider.front()->shape();
   const Vec3 nearCorner = body.centre - body.size / 2.0f;
-  return {Vec3(-body.centre.x, holdHeight.value_or(kHoldLift - nearCorner.y), kHoldAhead - nearCorner.z), {}};
+  return {-body.centre.x, holdHeight.value_or(kFrontLift - nearCorner.y), kFrontAhead - nearCorner.z};
 }
 
-Vec3 ItemState::setDown(const SceneObject& self) const {
+Pose ItemState::hold() const {
+  if (collider.empty() || holdHeight) return {inFront(), {}};
+  const Collider::Shape& body = collider.front()->shape();
+  const Vec3 low = body.centre - body.size / 2.0f;
+  const float middle = std::max(kHoldAhead, kHoldBack + body.size.z / 2);
+  return {Vec3(kHoldAside - low.x, kHoldTop - (low.y + body.size.y), middle - body.centre.z), {}};
+}
+
+Vec3 ItemState::setDown(const SceneObject& self, const SceneObject& carrier) const {
   constexpr int kHalvings = 6;
+  const Vec3 start = carrier.matrix() * Vec4(inFront(), 1);
   // From just inside the middle of the underside.
   const Vec3 underside = [&] {
-    if (collider.empty()) return self.position();
+    if (collider.empty()) return start;
     const Collider::Shape& body = collider.front()->shape();
-    return Vec3(self.matrix() * Vec4(body.centre - kUp * (body.size.y / 2 - 0.05f), 1));
+    return start + self.rotation() * (body.centre - kUp * (body.size.y / 2 - 0.05f));
   }();
   Physics& physics = self.engine().physics();
   float free = 0;
   float blocked = kSetDown;
-  if (!physics.lineCast(underside, underside - kUp * blocked, true)) return self.position() - kUp * blocked;
+  if (!physics.lineCast(underside, underside - kUp * blocked, true)) return start - kUp * blocked;
   for (int halving = 0; halving < kHalvings; ++halving) {
     const float depth = (free + blocked) / 2;
     (physics.lineCast(underside, underside - kUp * depth, true) ? blocked : free) = depth;
   }
-  return self.position() - kUp * free;
+  return start - kUp * free;
 }
 
 bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {

@@ -34,23 +34,34 @@ struct ItemState {
   float growTime = 1;
   float growTimeOrigional = 1;
 
-  // Where a carrier holds the object, in the carrier's space: ahead of any creature's nose, so that it hides none of
-  // the creature from the follow camera, and high enough that the creature hides little of it while level.
-  static constexpr float kHoldAhead = 1;
-  static constexpr float kHoldLift = 0.6f;
-  // What is let go sinks by up to this much, until it meets something solid: from the hold to a creature's belly, so
-  // that it can be set down on the floor, and on a rug there.
-  static constexpr float kSetDown = kHoldLift + 0.55f;
+  // Where a carrier holds the object, in the carrier's space: at its right side and ahead of its middle, clear of the
+  // widest creature, so that from behind, close up or far, level or diving, neither hides the other, and low enough
+  // that the name label above the creature stays clear of it and a large piece stays in the picture.
+  static constexpr float kHoldAside = 2.2f;
+  static constexpr float kHoldAhead = 1.2f;
+  static constexpr float kHoldTop = 0.6f;
+  // A long piece reaches back at most this far, past the tail, so that close up it passes beside the camera rather
+  // than behind the creature.
+  static constexpr float kHoldBack = -1.5f;
+  // What is let go is set down in front of the creature, within its reach: the near side of the body this far ahead
+  // of its middle and the underside this far above, and from there it sinks by up to `kSetDown`, until it meets
+  // something solid, so that it can be set down on the floor, and on a rug there.
+  static constexpr float kFrontAhead = 1;
+  static constexpr float kFrontLift = 0.6f;
+  static constexpr float kSetDown = kFrontLift + 0.55f;
 
-  // Set for a weapon: the height of its origin in the hold, so that its blade is level with what it is for.
+  // Set for a weapon: the height of its origin in front of the carrier, where it is held and strikes, so that its
+  // blade is level with what it is for.
   std::optional<float> holdHeight;
 
   void rememberToucher(const SceneObject& self, SceneObject& other);
-  // The near side of the body is `kHoldAhead` in front of the carrier's middle, its underside `kHoldLift` above, and
-  // it faces the way that the carrier faces.
+  // The body's left side is `kHoldAside` to the right of the carrier's middle, its top `kHoldTop` above, and the
+  // middle of its length `kHoldAhead` in front; it faces the way that the carrier faces. A weapon is held in front.
   Pose hold() const;
-  // Where the object comes to rest when it is let go from its present pose: up to `kSetDown` lower.
-  Vec3 setDown(const SceneObject& self) const;
+  // Where the origin goes in front of the carrier, in its space, as it is let go.
+  Vec3 inFront() const;
+  // Where the object comes to rest when the carrier lets it go: from in front of it, up to `kSetDown` lower.
+  Vec3 setDown(const SceneObject& self, const SceneObject& carrier) const;
   // Nothing solid but the object and its craft partner stands between `eye` and the nearest part of its body, the
   // first collider, or the top of that part, or the body's middle.
   bool isInSightOf(const SceneObject& self, Vec3 eye) const;
