@@ -96,6 +96,27 @@ TEST_F(PhysicsTest, AReachTouchesControllersOnly) {
   EXPECT_EQ(game.engine.physics().lineCast({3, 0, -0.3f}, {-3, 0, -0.3f}), &rope) << "nor does a line cast see a reach";
 }
 
+// A swimmer's feeler meets a thing's reach as their boxes meet, however they are turned, and touches nothing else.
+TEST_F(PhysicsTest, AFeelerTouchesReachesOnly) {
+  thing("pearl", {0, 0, 0}, Collider::box(Vec3(0.4f)), Kind::Reach);
+  thing("rope", {0, 3, 0}, Collider::box(Vec3(1)), Kind::Trigger);
+  thing("rock", {0, -3, 0}, Collider::box(Vec3(1)), Kind::Solid);
+  SceneObject& eel = thing("eel", {0, 0, 2.5f}, Collider::box({0.4f, 0.4f, 3}, {0, 0, -0.5f}), Kind::Feeler);
+  thing("hand", {3, 0, 0}, Collider::box(Vec3(1)), Kind::Feeler);
+  EXPECT_THAT(heard(), IsEmpty()) << "its tail ends 0.3 short of the pearl";
+  eel.setPosition({0, 0, 1.9f});
+  EXPECT_THAT(heard(), ElementsAre("pearl+eel", "eel+pearl")) << "the reach's side first";
+  eel.setRotation(turnAbout(kUp, 90));
+  EXPECT_THAT(heard(), ElementsAre("pearl-eel", "eel-pearl")) << "turned, it lies across in front of the pearl";
+  eel.setPosition({1.5f, 3, 0});
+  EXPECT_THAT(heard(), IsEmpty()) << "a feeler touches no trigger";
+  eel.setPosition({1.5f, -3, 0});
+  EXPECT_THAT(heard(), IsEmpty()) << "nor a solid";
+  eel.setPosition({3, 0, 0.5f});
+  EXPECT_THAT(heard(), IsEmpty()) << "nor another feeler";
+  EXPECT_EQ(game.engine.physics().lineCast({3, 0, -3}, {3, 0, 3}), nullptr) << "nor does a line cast see one";
+}
+
 TEST_F(PhysicsTest, ALineCastHitsTriggersButNotWhatItStartsIn) {
   SceneObject& hunter = fish({0, 0, 0});
   SceneObject& den = thing("den", {0, 0, 5}, Collider::sphere(1), Kind::Trigger);

@@ -10,10 +10,11 @@ struct PhysicsBody;
 
 // A volume in its object's space, which follows the object's pose and scale. A solid one stops character
 // controllers and rigid bodies; a trigger stops nothing and makes contacts. A reach is a trigger that makes contacts
-// with character controllers only, so that a thing can be within a swimmer's reach without touching its neighbours.
+// with character controllers and feelers only, and a feeler one that makes contacts with reaches only: a swimmer's
+// feeler is the room that it is seen to take up, so a thing can be within its reach without touching its neighbours.
 class Collider : public Component {
  public:
-  enum class Kind { Solid, Trigger, Reach };
+  enum class Kind { Solid, Trigger, Reach, Feeler };
   struct Shape {
     enum class Form { Sphere, Box, Cylinder };
 
@@ -35,9 +36,12 @@ class Collider : public Component {
   const Shape& shape() const { return shape_; }
   bool isTrigger() const { return kind_ != Kind::Solid; }
   bool isReach() const { return kind_ == Kind::Reach; }
+  bool isFeeler() const { return kind_ == Kind::Feeler; }
   // For a sphere.
   float radius() const { return shape_.size.x / 2; }
   void setRadius(float radius);
+  // Keeps the form.
+  void resize(Vec3 size, Vec3 centre);
 
   void onEnable() override;
   void onDisable() override;

@@ -26,6 +26,12 @@ void Collider::setRadius(float radius) {
   onMoved();
 }
 
+void Collider::resize(Vec3 size, Vec3 centre) {
+  shape_.size = size;
+  shape_.centre = centre;
+  onMoved();
+}
+
 void Collider::onEnable() {
   engine().physics().world_->add(*this);
 }

@@ -15,7 +15,7 @@ class Physics {
   ~Physics();
 
   // The object of the first collider on the line, or null. Triggers count unless `solidsOnly`, and character
-  // controllers always; a reach never, nor a collider that the line starts inside.
+  // controllers always; a reach or a feeler never, nor a collider that the line starts inside.
   SceneObject* lineCast(Vec3 from, Vec3 to, bool solidsOnly = false);
 
   // Moves the rigid bodies by one fixed step, then tells scripts of the contacts that began and ended.

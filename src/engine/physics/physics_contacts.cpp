@@ -6,12 +6,13 @@
 namespace zul {
 namespace {
 
-// A reach answers to character controllers alone.
+// A reach answers to character controllers and feelers alone, and a feeler to reaches alone.
 bool reaches(const Collider& a, const Collider& b) {
-  const auto isController = [](const Collider& collider) {
-    return dynamic_cast<const CharacterController*>(&collider) != nullptr;
+  const auto answers = [](const Collider& other) {
+    return dynamic_cast<const CharacterController*>(&other) != nullptr || other.isFeeler();
   };
-  return (!a.isReach() || isController(b)) && (!b.isReach() || isController(a));
+  return (!a.isReach() || answers(b)) && (!b.isReach() || answers(a)) && (!a.isFeeler() || b.isReach()) &&
+         (!b.isFeeler() || a.isReach());
 }
 
 void tell(SceneObject& object, SceneObject& other, bool began) {
@@ -55,7 +56,9 @@ std::vector<PhysicsWorld::ContactChange> PhysicsWorld::updateContacts() {
   const auto change = [](const PhysicsBody& a, const PhysicsBody& b, bool began) {
     SceneObject* first = &a.collider.object();
     SceneObject* second = &b.collider.object();
-    return a.collider.isTrigger() ? ContactChange{first, second, began} : ContactChange{second, first, began};
+    // A feeler's side is told after the reach's, as a controller's is.
+    const bool aFirst = a.collider.isTrigger() && !a.collider.isFeeler();
+    return aFirst ? ContactChange{first, second, began} : ContactChange{second, first, began};
   };
 
   // New overlaps are counted before lost ones, so a contact that passes from one collider to another goes on.

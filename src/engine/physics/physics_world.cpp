@@ -117,7 +117,8 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
         : ClosestRayResultCallback(toBullet(start), toBullet(end)), solidsOnly(solids) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const PhysicsBody& body = bodyOf(*proxy);
-      if (body.collider.isReach() || (solidsOnly && body.collider.isTrigger())) return false;
+      if (body.collider.isReach() || body.collider.isFeeler() || (solidsOnly && body.collider.isTrigger()))
+        return false;
       return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
     bool solidsOnly;
