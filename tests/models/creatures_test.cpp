@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "content/models/creatures/accessories.h"
@@ -69,6 +71,67 @@ TEST(CreatureModels, AreWholeMovingAndWithinTheirBudget) {
   }
   for (const Predator kind : {Predator::Angler, Predator::Serpent, Predator::Piranha}) {
     expectSound(stage.show([=](SceneObject& parent) { return addPredator(parent, kind); }), 3600);
+  }
+}
+
+// What the model fills as it swims, in its parent's space, slice by slice of its length: every vertex, swayed either
+// way as far as it goes, with the body rocked and bobbed through its swim clip.
+std::array<CreatureExtent, kExtentSlices> measuredExtent(const CreatureModel& model) {
+  struct Spot {
+    Vec3 point;
+    Vec3 sway;
+  };
+  std::vector<Spot> spots;
+  const auto& animation = *model.object->get<Animation>();
+  const Mat4 toParent = glm::inverse(model.object->parent()->matrix());
+  for (const CreatureModel::Part& part : model.parts) {
+    const MeshData mesh = part.renderer->mesh->build();
+    for (float phase = 0; phase < 1; phase += 0.125f) {
+      for (const AnimationTrack& track : animation.clips.front().tracks) {
+        const Vec3 swing = track.keys.front().value * std::cos(phase * 2 * kPi);
+        if (track.channel == AnimationTrack::Channel::EulerAngles) track.target->setLocalRotation(fromEuler(swing));
+        if (track.channel == AnimationTrack::Channel::Position) track.target->setLocalPosition(swing);
+      }
+      const Mat4 matrix = toParent * part.renderer->object().matrix();
+      for (const Vertex& vertex : mesh.vertices) {
+        spots.push_back({matrix * Vec4(vertex.position, 1),
+                         glm::sqrt(vertex.swaySin * vertex.swaySin + vertex.swayCos * vertex.swayCos)});
+      }
+    }
+  }
+  const auto [back, front] =
+      std::ranges::minmax(spots | std::views::transform([](const Spot& spot) { return spot.point.z; }));
+  const float length = (front - back) / kExtentSlices;
+  std::array<CreatureExtent, kExtentSlices> slices;
+  slices.fill({Vec3(std::numeric_limits<float>::max()), Vec3(-std::numeric_limits<float>::max())});
+  for (const Spot& spot : spots) {
+    const int slice = std::clamp(static_cast<int>((front - spot.point.z) / length), 0, kExtentSlices - 1);
+    slices[slice].low = glm::min(slices[slice].low, spot.point - spot.sway);
+    slices[slice].high = glm::max(slices[slice].high, spot.point + spot.sway);
+  }
+  return slices;
+}
+
+// The boxes where a creature touches things hold its whole model, and little more.
+TEST(CreatureModels, TouchWhereTheyAreSeen) {
+  constexpr float kSlack = 0.03f;
+  for (int number = 1; number <= kCreatures; ++number) {
+    SCOPED_TRACE(creatureName(number));
+    Stage stage;
+    const auto measured = measuredExtent(stage.creature(number));
+    const auto table = creatureExtent(number);
+    for (int slice = 0; slice < kExtentSlices; ++slice) {
+      const CreatureExtent& seen = measured[slice];
+      const CreatureExtent& listed = table[slice];
+      const std::string fills = testing::PrintToString(
+          std::vector<float>{seen.low.x, seen.low.y, seen.low.z, seen.high.x, seen.high.y, seen.high.z});
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LE(listed.low[axis], seen.low[axis]) << "slice " << slice << " fills " << fills;
+        EXPECT_GE(listed.low[axis], seen.low[axis] - kSlack) << "slice " << slice << " fills " << fills;
+        EXPECT_GE(listed.high[axis], seen.high[axis]) << "slice " << slice << " fills " << fills;
+        EXPECT_LE(listed.high[axis], seen.high[axis] + kSlack) << "slice " << slice << " fills " << fills;
+      }
+    }
   }
 }
 

@@ -56,6 +56,9 @@ TEST_F(Carrying, PickingUpAndDroppingCostEnergyAndLockTheButtons) {
   EXPECT_EQ(inventory.itemName(1), "Empty");
   EXPECT_NEAR(guest.state().energyAmount, 50 - 2 * 1.4f - 0.15f, 0.06f);
   EXPECT_FALSE(guest.control("pickup"));
+  world.run(1.3);
+  // Let go, it lies just ahead of the creature's nose, and a nudge forward touches it.
+  guest.setAxis(Axis::Vertical, 0.3f);
   EXPECT_TRUE(world.runUntil([&] { return guest.control("pickup"); }, 1));
 }
 

@@ -147,6 +147,8 @@ TEST_F(Tutorial, ACarriedCoralIsNoPartnerButOneDroppedFarAwayStillIs) {
   game.press(Button::L1);
   placeAt({-15, 5, 15});
   game.press(Button::B);
+  // Let go, it lies just ahead of the creature's nose.
+  touchOnly(*red);
   game.press(Button::X);
   EXPECT_FALSE(red || orange);
   const SceneObject& page = named(TutorialTriggerObject::kPageName);
@@ -157,6 +159,7 @@ TEST_F(Tutorial, ACarriedCoralIsNoPartnerButOneDroppedFarAwayStillIs) {
   game.press(Button::A);
   EXPECT_TRUE(arrowOpen());
   game.press(Button::B);
+  touchOnly(page);
   game.tap("pickup");
   EXPECT_EQ(pupil().inventory.itemName(1), "Tutorial Page");
   EXPECT_EQ(state.pagesFound, 1);
@@ -181,6 +184,7 @@ struct TutorialSword : Tutorial {
     game.press(Button::A);
     bringTo(*metals[1]);
     game.press(Button::B);
+    touchOnly(*metals[1]);
     game.press(Button::X);
   }
   SceneObject& sword() { return named(TutorialTriggerObject::kSwordName); }

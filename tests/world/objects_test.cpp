@@ -202,7 +202,11 @@ TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterIts
   const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
   pickUp(guest, mine);
   guest.press(Button::B);
-  ASSERT_TRUE(world.runUntil([&] { return guest.control("pickup") != nullptr; }, 2));
+  world.run(kActionLock);
+  // Let go, it lies just ahead of the creature's nose, and a nudge forward touches it.
+  guest.setAxis(Axis::Vertical, 0.3f);
+  ASSERT_TRUE(world.runUntil([&] { return guest.control("pickup") != nullptr; }, 0.6));
+  guest.setAxis(Axis::Vertical, 0);
   guest.press(Button::A);
   world.run(4);
   for (TestGame* game : {&host, &guest}) {
@@ -212,6 +216,8 @@ TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterIts
 
   const double dropped = guest.engine.clock().now;
   guest.press(Button::B);
+  // It swims clear, as the notice tells it to.
+  placeCreature(guest, {20, 5, 0});
   EXPECT_TRUE(world.runUntil([&] { return itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive; }, 5));
   EXPECT_NEAR(guest.engine.clock().now - dropped, 3.1, 0.2);
   EXPECT_EQ(guest.state().healthAmount, 100);

@@ -1,4 +1,6 @@
+#include <deque>
 #include <limits>
+#include <optional>
 
 #include "engine/net/network.h"
 #include "engine/render/mesh_renderer.h"
@@ -42,14 +44,62 @@ Bounds boundsOf(const std::vector<Vec3>& points) {
   return bounds;
 }
 
+// A player's creature and its model's vertices, in the creature's space.
+struct Swimmer {
+  TestGame& game;
+  const SceneObject& creature = creatureOf(game).object();
+  const std::vector<Vec3> points = [this] {
+    const SceneObject* model = nullptr;
+    for (const SceneObject* child : creature.children()) {
+      if (child->active() && child->name.starts_with("character")) model = child;
+    }
+    std::vector<Vec3> found;
+    collectPoints(*model, glm::inverse(creature.matrix()), found);
+    return found;
+  }();
+  const Bounds model = boundsOf(points);
+};
+
+// Creatures of different shapes: a fish, one that is deep below its middle, one with a long thin tail behind wide
+// wings, and one that is long all over.
+struct Creature {
+  const char* name;
+  int number;
+};
+constexpr Creature kCreatures[] = {{"piranha", 1}, {"turtle", 5}, {"manta", 4}, {"eel", 15}};
+
+// Which way the creature faces as it comes at the item, and whether it backs in, tail first.
+struct Side {
+  const char* name;
+  float heading;
+  bool tailFirst = false;
+};
+constexpr Side kSides[] = {{"front", 0},
+                           {"left", 90},
+                           {"back", 180},
+                           {"right", 270},
+                           {"corner", 45},
+                           {"front, tail first", 0, true},
+                           {"left, tail first", 90, true}};
+
 struct ReachTest : WorldTest {
   ReachTest() { placeCreature(host, {40, 10, 40}); }
 
-  // How far the guest's creature, as drawn, is from the item's model; 0 where they overlap.
-  float seenGap(const SceneObject& item, const Bounds& itemModel) const {
-    const Mat4 toItem = glm::inverse(item.matrix()) * creature.matrix();
+  // A game of its own in the host's match, whose creature is that one.
+  Swimmer& join(const Creature& kind) {
+    TestGame& game = world.addGame();
+    game.state().character = kind.number;
+    startJoining(game, host);
+    enterMatch(game);
+    awaitAnnouncements(world);
+    return swimmers.emplace_back(Swimmer{game});
+  }
+
+  // How far the creature, as drawn, is from the item's model; 0 where they overlap.
+  static float seenGap(const Swimmer& swimmer, const SceneObject& item, const Bounds& itemModel) {
+    const Mat4 toItem = glm::inverse(item.matrix()) * swimmer.creature.matrix();
     float gap = std::numeric_limits<float>::max();
-    for (const Vec3& point : creaturePoints) gap = std::min(gap, itemModel.gap(toItem * Vec4(point, 1)));
+    for (const Vec3& point : swimmer.points) gap = std::min(gap, itemModel.gap(toItem * Vec4(point, 1)));
     return gap;
   }
 
@@ -61,116 +111,129 @@ struct ReachTest : WorldTest {
     float furthestOffer = 0;
   };
   // Offered at every frame where the two were seen to touch, and never while they were more than `nearEnough` apart.
-  static void expectOfferedWhereSeenToTouch(const Sweep& sweep, bool touches, float nearEnough) {
-    EXPECT_EQ(sweep.touchingFrames > 0, touches);
+  // Whether they touch may be left open, where it depends on how deep the creature is against how far its ball keeps
+  // it above a solid.
+  static void expectOfferedWhereSeenToTouch(const Sweep& sweep, std::optional<bool> touches, float nearEnough) {
+    if (touches) {
+      EXPECT_EQ(sweep.touchingFrames > 0, *touches);
+    }
     EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch and was not offered";
-    EXPECT_LE(sweep.furthestOffer, touches ? nearEnough : 0.0f) << "seen this far apart, it was offered";
+    EXPECT_LE(sweep.furthestOffer, touches.value_or(true) ? nearEnough : 0.0f) << "seen this far apart, it was offered";
   }
-  // Swims the guest's creature along `way` until it is well past the item, watching for `action`.
-  Sweep swimPast(const SceneObject& item, const Bounds& model, Vec3 way, const char* action) {
+  // Puts the creature 7 short of the item's origin at height `y`, and swims it along the side's way, facing it or
+  // backing, until it is well past the item, watching for `action`.
+  Sweep swimPast(Swimmer& swimmer, const SceneObject& item, const Bounds& model, const Side& side, float y,
+                 const char* action) {
+    const float heading = 30 + side.heading;
+    const Vec3 way = turnAbout(kUp, heading) * kForward;
+    placeCreature(swimmer.game, Vec3(0, y, 0) - way * 7.0f, heading + (side.tailFirst ? 180.0f : 0.0f));
     Sweep sweep;
-    guest.setAxis(Axis::Vertical, 0.5f);
-    for (int frame = 0; frame < 150 && glm::dot(creature.position(), way) < 5; ++frame) {
+    swimmer.game.setAxis(Axis::Vertical, side.tailFirst ? -1.0f : 0.5f);
+    for (int frame = 0; frame < 450 && glm::dot(swimmer.creature.position(), way) < 5; ++frame) {
       world.step();
-      const float gap = seenGap(item, model);
-      const bool offered = guest.control(action) != nullptr;
+      const float gap = seenGap(swimmer, item, model);
+      const bool offered = swimmer.game.control(action) != nullptr;
       if (gap <= 0) ++sweep.touchingFrames;
       // A frame to notice the contact.
       if (gap <= 0 && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
       if (offered) sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
     }
-    guest.setAxis(Axis::Vertical, 0);
+    swimmer.game.setAxis(Axis::Vertical, 0);
     return sweep;
   }
 
-  const SceneObject& creature = creatureOf(guest).object();
-  const std::vector<Vec3> creaturePoints = [this] {
-    const SceneObject* model = nullptr;
-    for (const SceneObject* child : creature.children()) {
-      if (child->active() && child->name.starts_with("character")) model = child;
-    }
-    std::vector<Vec3> points;
-    collectPoints(*model, glm::inverse(creature.matrix()), points);
-    return points;
-  }();
+  // Out of the way of the creatures that swim after it.
+  void park(Swimmer& swimmer) { placeCreature(swimmer.game, {-40, 10, 5.0f * static_cast<float>(swimmers.size())}); }
+
+  std::deque<Swimmer> swimmers;
+  // The guest's, a piranha.
+  Swimmer guestSwimmer{guest};
 };
 
-// A creature that swims up to an item from any side, at any height where the two are seen to meet, is offered it
-// while they meet, and never from afar or from well above.
+// A creature of any shape that swims up to an item from any side, head or tail first, at any height where the two are
+// seen to meet, is offered it while they meet, and never from afar or from well above.
 TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
   // Less than half a creature's length, on the way in at a corner.
   constexpr float kNearEnough = 0.7f;
-  struct Side {
-    const char* name;
-    float heading;
-  };
-  constexpr Side kSides[] = {{"front", 0}, {"left", 90}, {"back", 180}, {"right", 270}, {"corner", 45}};
-  // Of the creature's middle, from the floor; a `top` adds the item's height, and the row's sign is whether it is
-  // touched.
+  // Of the creature's middle: a share of the item's height from the floor, or how far the creature's belly is above
+  // the item's top (below it when negative). The row's sign is whether the two are seen to touch.
   struct Height {
     const char* name;
-    float fromFloor;
-    bool onTop;
-    bool touches;
+    float share;
+    std::optional<float> bellyOverTop;
+    std::optional<bool> touches;
   };
-  constexpr Height kHeights[] = {
-      {"along the floor", 0.6f, false, true},
-      {"halfway up", 0.5f, false, true},
-      {"skimming the top", 0.35f, true, true},
-      {"well above", 1.7f, true, false},
+  const Height kHeights[] = {
+      {"along the floor", 0.6f, {}, true},
+      {"halfway up", 0.5f, {}, true},
+      {"skimming the top", 0, -0.1f, {}},
+      {"well above", 0, 1.0f, false},
   };
-  for (const char* name : {"Pearl", "Bone", "Table", "Wood Long", "Fish Trap"}) {
-    SceneObject& item = spawn(host, name, {0, kFloor, 0}, 30);
-    const SceneObject& copy = *copyOn(guest, item);
-    const Bounds model = boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject));
-    const float height = model.high.y - model.low.y;
-    for (const Side& side : kSides) {
-      for (const Height& row : kHeights) {
-        SCOPED_TRACE(std::string(name) + " from the " + side.name + ", " + row.name);
-        const float middle = row.fromFloor * (row.onTop ? 1 : height) + (row.onTop ? height : 0);
-        const float y = kFloor + std::max(middle, 0.6f);
-        const float heading = 30 + side.heading;
-        const Vec3 way = turnAbout(kUp, heading) * kForward;
-        placeCreature(guest, Vec3(0, y, 0) - way * 7.0f, heading);
-
-        expectOfferedWhereSeenToTouch(swimPast(copy, model, way, "pickup"), row.touches, kNearEnough);
+  for (const Creature& kind : kCreatures) {
+    Swimmer& swimmer = join(kind);
+    for (const char* name : {"Pearl", "Bone", "Table", "Wood Long", "Fish Trap"}) {
+      SceneObject& item = spawn(host, name, {0, kFloor, 0}, 30);
+      const SceneObject& copy = *copyOn(swimmer.game, item);
+      const Bounds model = boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject));
+      const float height = model.high.y - model.low.y;
+      for (const Side& side : kSides) {
+        for (const Height& row : kHeights) {
+          SCOPED_TRACE(std::string(kind.name) + ", " + name + " from the " + side.name + ", " + row.name);
+          const float middle =
+              row.bellyOverTop ? model.high.y + *row.bellyOverTop - swimmer.model.low.y : row.share * height;
+          const float y = kFloor + std::max(middle, 0.6f);
+          expectOfferedWhereSeenToTouch(swimPast(swimmer, copy, model, side, y, "pickup"), row.touches, kNearEnough);
+        }
       }
+      host.engine.network().destroy(item);
+      world.run(0.5);
     }
-    host.engine.network().destroy(item);
-    world.run(0.5);
+    park(swimmer);
   }
 }
 
-// Food is offered as a pickup is: wherever the creature is seen to meet it, from any side, and not from well above.
+// Food is offered as a pickup is: wherever a creature of any shape is seen to meet it, from any side, head or tail
+// first, and not from well above.
 TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
   constexpr float kNearEnough = 0.7f;
   struct Approach {
     const char* name;
-    float heading;
-    // Of the creature's middle over the model's foot, in the model's heights.
+    Side side;
+    // Of the creature's middle over the model's foot, in the model's heights; or how far the creature's belly is over
+    // the model's top.
     float height;
+    bool overTop;
     // Whether the two are seen to meet on the way past.
     bool touches;
   };
   constexpr Approach kApproaches[] = {
-      {"front, low", 0, 0.3f, true},    {"left, halfway up", 90, 0.5f, true}, {"back, low", 180, 0.3f, true},
-      {"right, high", 270, 0.9f, true}, {"corner, low", 45, 0.3f, true},      {"well above", 0, 2.2f, false},
+      {"front, low", kSides[0], 0.3f, false, true},
+      {"left, halfway up", kSides[1], 0.5f, false, true},
+      {"back, low", kSides[2], 0.3f, false, true},
+      {"right, high", kSides[3], 0.9f, false, true},
+      {"corner, low", kSides[4], 0.3f, false, true},
+      {"front, tail first", kSides[5], 0.3f, false, true},
+      {"left, tail first, high", kSides[6], 0.9f, false, true},
+      {"well above", kSides[0], 1.0f, true, false},
   };
-  for (const char* name : {"Seaweed", "Cake", "FishCracker"}) {
-    SceneObject& holder = spawn(host, name, {0, 0, 0}, 30);
-    const SceneObject& food = *copyOn(guest, holder)->findChild("food");
-    const Bounds model = boundsOf(modelPoints(*food.get<TriggerObject>()->hideObject));
-    for (const Approach& row : kApproaches) {
-      SCOPED_TRACE(std::string(name) + " from the " + row.name);
-      const float y = food.position().y + model.low.y + row.height * (model.high.y - model.low.y);
-      const float heading = 30 + row.heading;
-      const Vec3 way = turnAbout(kUp, heading) * kForward;
-      placeCreature(guest, Vec3(0, std::max(y, kLow), 0) - way * 7.0f, heading);
-
-      expectOfferedWhereSeenToTouch(swimPast(food, model, way, "eat"), row.touches, kNearEnough);
+  for (const Creature& kind : kCreatures) {
+    Swimmer& swimmer = join(kind);
+    for (const char* name : {"Seaweed", "Cake", "FishCracker"}) {
+      SceneObject& holder = spawn(host, name, {0, 0, 0}, 30);
+      const SceneObject& food = *copyOn(swimmer.game, holder)->findChild("food");
+      const Bounds model = boundsOf(modelPoints(*food.get<TriggerObject>()->hideObject));
+      for (const Approach& row : kApproaches) {
+        SCOPED_TRACE(std::string(kind.name) + ", " + name + " from the " + row.name);
+        const float foot = food.position().y + model.low.y;
+        const float y = row.overTop ? food.position().y + model.high.y + row.height - swimmer.model.low.y
+                                    : foot + row.height * (model.high.y - model.low.y);
+        expectOfferedWhereSeenToTouch(swimPast(swimmer, food, model, row.side, std::max(y, kLow), "eat"), row.touches,
+                                      kNearEnough);
+      }
+      host.engine.network().destroy(holder);
+      world.run(0.5);
     }
-    host.engine.network().destroy(holder);
-    world.run(0.5);
+    park(swimmer);
   }
 }
 
@@ -213,9 +276,9 @@ TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
     const Bounds secondModel = modelOf(secondItem);
     const float top =
         std::min(firstItem.position().y + firstModel.high.y, secondItem.position().y + secondModel.high.y);
-    placeCreature(guest, {0, std::max(top - 0.3f, kLow), -7});
-
-    const Sweep sweep = swimPast(secondItem, secondModel, kForward, action);
+    // Straight along the row, from 7 short of the first.
+    constexpr Side kAlong{"along", -30};
+    const Sweep sweep = swimPast(guestSwimmer, secondItem, secondModel, kAlong, std::max(top - 0.3f, kLow), action);
     EXPECT_GT(sweep.touchingFrames, 0);
     EXPECT_EQ(sweep.unoffered, 0) << "frames where it was seen to touch the second and was not offered";
     for (SceneObject* item : {&first, &second}) host.engine.network().destroy(*item);
@@ -223,23 +286,28 @@ TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
   }
 }
 
-// A wall that an item lies against keeps it out of reach from the far side, until the creature swims round.
+// A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
+// pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
-  for (TestGame* game : {&host, &guest}) {
+  Swimmer& eel = join(kCreatures[3]);
+  for (TestGame* game : {&host, &guest, &eel.game}) {
     game->scene().build([&] {
       game->scene().add("wall", {0, 2, 0}).add<Collider>(Collider::box({6, 7, 0.3f}), Collider::Kind::Solid);
     });
   }
-  const SceneObject& pearl = *copyOn(guest, spawn(host, "Pearl", {0, kFloor, 0.95f}));
-  placeCreature(guest, {0, kLow, -6});
-  swimUntil(guest, [&] { return creatureOf(guest).tempOBJ.get() == &pearl; });
+  const SceneObject& pearl = *copyOn(eel.game, spawn(host, "Pearl", {0, kFloor, 0.95f}));
+  const NetworkPlayers& self = creatureOf(eel.game);
+  placeCreature(eel.game, {0, kLow, -6}, 180);
+  eel.game.setAxis(Axis::Vertical, -1);
+  EXPECT_TRUE(world.runUntil([&] { return self.tempOBJ.get() == &pearl; }));
   world.run(1);
-  EXPECT_LT(creature.position().z, 0) << "the creature got through";
-  EXPECT_EQ(creatureOf(guest).tempOBJ.get(), &pearl) << "the pearl is within reach";
-  EXPECT_FALSE(guest.control("pickup"));
+  eel.game.setAxis(Axis::Vertical, 0);
+  EXPECT_LT(eel.creature.position().z, 0) << "the creature got through";
+  EXPECT_EQ(self.tempOBJ.get(), &pearl) << "its tail touches the pearl";
+  EXPECT_FALSE(eel.game.control("pickup"));
 
-  placeCreature(guest, {4, kLow, 2}, 270);
-  swimUntil(guest, [&] { return guest.control("pickup") != nullptr; });
+  placeCreature(eel.game, {4, kLow, 2}, 270);
+  swimUntil(eel.game, [&] { return eel.game.control("pickup") != nullptr; });
 }
 
 // Two items craft when their models meet, and not while there is water between them.

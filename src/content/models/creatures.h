@@ -37,6 +37,15 @@ struct CreatureModel {
 
 // Adds the active child "character<number>", for 1..17; about 1.6 long.
 CreatureModel addCreature(SceneObject& parent, int number);
+// What the model of creature 1..17 fills as it swims, its rocking and the waves along its body included, in the space
+// of the parent that `addCreature` was given: where a player sees it touch things. A box for each of three slices of
+// its length, front first, so that a long tail behind wide fins fills no more than it should.
+struct CreatureExtent {
+  Vec3 low;
+  Vec3 high;
+};
+inline constexpr int kExtentSlices = 3;
+std::array<CreatureExtent, kExtentSlices> creatureExtent(int number);
 // "piranha", "clownfish" and so on.
 std::string_view creatureName(int number);
 

@@ -107,6 +107,7 @@ TutorialPlayers& addPupil(Scene& scene) {
 
   auto& player = object.add<TutorialPlayers>();
   player.character = object.add<CharacterController>(kCreatureRadius);
+  addFeelers(object, kClownfish);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
   player.animationTarget = addCreature(object, kClownfish).object->get<Animation>();
   player.effectTrails = addTrail(object, 0).object();

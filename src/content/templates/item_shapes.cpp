@@ -3,7 +3,7 @@
 namespace zul {
 
 Collider::Shape reachOf(const ItemShape& shape) {
-  return Collider::box(shape.body.size + 2.0f * kCreatureAllowance, shape.body.centre);
+  return Collider::box(shape.body.size, shape.body.centre);
 }
 
 namespace shapes {

@@ -22,11 +22,8 @@ struct ItemShape {
   float bladeLength = 0;
 };
 
-// A creature's model stands out from its controller's ball by up to this much to the side, and by less above and
-// below. Grown by as much, the body is where a creature can take the item from: wherever the player sees the two
-// touch.
-inline constexpr Vec3 kCreatureAllowance{0.55f, 0.4f, 0.55f};
-// The body grown by `kCreatureAllowance`, as a box.
+// The body as a box: where a creature's feeler, the room that its model takes up, must come for the creature to take
+// the item, so that it can wherever the player sees the two touch.
 Collider::Shape reachOf(const ItemShape& shape);
 
 // A weapon hovers with its grip here, and points up and forward from it. Its blade begins `kGripLength` along, out of

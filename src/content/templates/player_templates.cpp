@@ -24,7 +24,7 @@ void fillSounds(std::array<const Clip*, Count>& clips, Assets& assets, const std
 
 CreatureLook::Model addWearableModel(SceneObject& parent, int number) {
   const CreatureModel model = addCreature(parent, number);
-  return {model.object, [model](int skin) { model.wearSkin(skin); }, model.anchors};
+  return {model.object, [model](int skin) { model.wearSkin(skin); }, model.anchors, feelOf(number)};
 }
 
 void buildPlayer(SceneObject& object) {
@@ -45,6 +45,8 @@ void buildPlayer(SceneObject& object) {
   // Nobody bumps into a creature that cannot be seen yet.
   player.character = object.add<CharacterController>(kCreatureRadius);
   player.character->setEnabled(false);
+  customisation.look.feelers = addFeelers(object, 1);
+  for (const Ref<Collider>& feeler : customisation.look.feelers) feeler->setEnabled(false);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
 
   player.sounds = addCreatureSounds(object);
@@ -69,6 +71,21 @@ void buildDummy(SceneObject& object) {
 }
 
 }  // namespace
+
+std::vector<Collider::Shape> feelOf(int number) {
+  std::vector<Collider::Shape> boxes;
+  for (const CreatureExtent& slice : creatureExtent(number)) {
+    boxes.push_back(Collider::box(slice.high - slice.low, (slice.low + slice.high) / 2.0f));
+  }
+  return boxes;
+}
+
+std::vector<Ref<Collider>> addFeelers(SceneObject& creature, int number) {
+  std::vector<Ref<Collider>> feelers;
+  for (const Collider::Shape& box : feelOf(number))
+    feelers.emplace_back(creature.add<Collider>(box, Collider::Kind::Feeler));
+  return feelers;
+}
 
 void addPlayerTemplates(Engine& engine) {
   engine.templates().add("Player", buildPlayer, Creator::Anyone);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "game/player/creature_look.h"
 #include "game/player/creature_sounds.h"
 
@@ -7,6 +8,11 @@ namespace zul {
 
 // The radius of a player's ball.
 inline constexpr float kCreatureRadius = 0.55f;
+
+// The room that creature 1..17 is seen to take up, in a box for each of its feelers.
+std::vector<Collider::Shape> feelOf(int number);
+// Feelers that take up that room, on a creature that is being built.
+std::vector<Ref<Collider>> addFeelers(SceneObject& creature, int number);
 
 // "Player" and the practice dummy "Dummy".
 void addPlayerTemplates(Engine& engine);

@@ -15,6 +15,24 @@ const CreatureLook::Model& CreatureLook::model(int number) {
   return found;
 }
 
+void CreatureLook::characterSelect(int number) {
+  const Model& chosen = model(number);
+  chosen.object->setActive(true);
+  for (size_t slice = 0; slice < feelers.size() && slice < chosen.feel.size(); ++slice) {
+    feelers[slice]->resize(chosen.feel[slice].size, chosen.feel[slice].centre);
+  }
+  feel(true);
+}
+
+void CreatureLook::characterShow(int number, bool shown) {
+  character(number).setActive(shown);
+  feel(shown);
+}
+
+void CreatureLook::feel(bool touches) {
+  for (const Ref<Collider>& feeler : feelers) feeler->setEnabled(touches);
+}
+
 void CreatureLook::skinSelect(int skin) {
   if (skin < 1 || skin > kSkins) return;
   skin_ = skin;
@@ -42,6 +60,7 @@ void CreatureLook::accessorySelect(int number, int accessory, const std::vector<
 
 void CreatureLook::hide() {
   for (const auto& [number, built] : models_) built.object->setActive(false);
+  feel(false);
   if (accessoryObj) accessoryObj->destroy();
 }
 

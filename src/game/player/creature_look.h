@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/trail.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,8 @@ class CreatureLook {
     std::function<void(int skin)> wearSkin;
     // By accessory number.
     std::vector<SceneObject*> anchors;
+    // The boxes that the model fills as it swims, in the space of `modelParent`, one for each feeler.
+    std::vector<Collider::Shape> feel;
   };
 
   // Set by the template. A model is only added when it is first needed, as a creature hardly ever needs a second.
@@ -34,21 +37,27 @@ class CreatureLook {
   // One for each style.
   std::array<const Material*, kTrails> trailM{};
   Ref<TextMesh> textMesh;
+  // On `modelParent`, if it is to touch things where it is seen: they take the shape of the selected model, and are
+  // switched off while no model is selected.
+  std::vector<Ref<Collider>> feelers;
 
   // The model's object, inactive until it is selected. An unknown number gives creature 1.
   SceneObject& character(int number) { return *model(number).object; }
 
-  void characterSelect(int number) { character(number).setActive(true); }
+  void characterSelect(int number);
   void skinSelect(int skin);
   void trailColour(int colour);
   void trailStyle(int style);
   // Takes the place of any earlier accessory.
   void accessorySelect(int number, int accessory, const std::vector<const Template*>& accessoriesArray);
+  // Shows or hides the creature, and lets it touch things or not.
+  void characterShow(int number, bool shown);
   // Hides the selected creatures and takes the accessory off.
   void hide();
 
  private:
   const Model& model(int number);
+  void feel(bool touches);
 
   std::map<int, Model> models_;
   int skin_ = 1;

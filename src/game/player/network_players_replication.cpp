@@ -40,7 +40,7 @@ Routine NetworkPlayers::playerDefeatedView(int defeatedNo, int charno, IdentityI
     const bool alive = defeatedNo == 0;
     // A defeat is announced again for every newcomer, but leaves one tombstone.
     if (!alive && object().tag != kUntagged) leaveBehind(identity(), tombStone);
-    networkCustomisation->look.character(charno).setActive(alive);
+    networkCustomisation->look.characterShow(charno, alive);
     character->setEnabled(alive);
     object().tag = alive ? kPlayerTag : kUntagged;
     damageWait = false;

@@ -15,6 +15,63 @@ constexpr auto kSpecies =
                                   pufferfish, oyster, jellyfish, goldfish, eel, squid, orca});
 static_assert(kSpecies.size() == kCreatures, "a creature without a species, or a species that no one can choose");
 
+// By creature number, from 1, as the models test measures them from the models; a little larger, so that rounding
+// leaves no vertex outside.
+constexpr auto kExtents = std::to_array<std::array<CreatureExtent, kExtentSlices>>({
+    {{{{-0.38f, -0.45f, 0.29f}, {0.38f, 0.51f, 0.85f}},
+      {{-0.69f, -0.54f, -0.25f}, {0.67f, 0.70f, 0.30f}},
+      {{-0.26f, -0.54f, -0.80f}, {0.26f, 0.62f, -0.24f}}}},  // piranha
+    {{{{-0.38f, -0.40f, 0.18f}, {0.38f, 0.40f, 0.75f}},
+      {{-0.74f, -0.44f, -0.36f}, {0.69f, 0.56f, 0.20f}},
+      {{-0.33f, -0.38f, -0.91f}, {0.33f, 0.48f, -0.35f}}}},  // clownfish
+    {{{{-0.27f, -0.84f, 0.16f}, {0.27f, 0.68f, 0.65f}},
+      {{-0.47f, -0.88f, -0.23f}, {0.47f, 0.82f, 0.34f}},
+      {{-0.48f, -0.74f, -0.55f}, {0.48f, 0.85f, -0.04f}}}},  // seahorse
+    {{{{-0.72f, -0.24f, 0.13f}, {0.72f, 0.31f, 0.81f}},
+      {{-1.08f, -0.23f, -0.54f}, {1.08f, 0.65f, 0.13f}},
+      {{-0.04f, -0.15f, -1.22f}, {0.04f, 0.35f, -0.54f}}}},  // manta
+    {{{{-0.70f, -0.26f, 0.21f}, {0.70f, 0.39f, 0.91f}},
+      {{-1.01f, -0.39f, -0.32f}, {1.01f, 0.37f, 0.40f}},
+      {{-0.51f, -0.29f, -0.93f}, {0.51f, 0.35f, -0.31f}}}},  // turtle
+    {{{{-0.39f, -0.36f, 0.23f}, {0.39f, 0.36f, 0.85f}},
+      {{-0.76f, -0.36f, -0.38f}, {0.80f, 0.73f, 0.24f}},
+      {{-0.33f, -0.30f, -1.00f}, {0.33f, 0.56f, -0.48f}}}},  // shark
+    {{{{-0.31f, -0.30f, 0.29f}, {0.31f, 0.40f, 0.93f}},
+      {{-0.60f, -0.40f, -0.33f}, {0.60f, 0.74f, 0.30f}},
+      {{-0.39f, -0.46f, -0.95f}, {0.39f, 0.77f, -0.32f}}}},  // dolphin
+    {{{{-0.36f, -0.20f, 0.30f}, {0.36f, 0.48f, 0.88f}},
+      {{-0.81f, -0.63f, -0.23f}, {0.81f, 0.39f, 0.27f}},
+      {{-0.38f, -0.45f, -0.90f}, {0.38f, 0.32f, -0.30f}}}},  // seal
+    {{{{-0.35f, -0.37f, 0.22f}, {0.35f, 0.37f, 0.83f}},
+      {{-0.72f, -0.48f, -0.37f}, {0.73f, 0.55f, 0.23f}},
+      {{-0.24f, -0.59f, -0.98f}, {0.24f, 0.59f, -0.38f}}}},  // tuna
+    {{{{-0.73f, -0.69f, -0.01f}, {0.73f, 0.71f, 0.30f}},
+      {{-0.84f, -0.80f, -0.23f}, {0.84f, 0.83f, 0.23f}},
+      {{-0.73f, -0.69f, -0.26f}, {0.73f, 0.71f, 0.01f}}}},  // starfish
+    {{{{-0.70f, -0.68f, 0.09f}, {0.74f, 0.53f, 0.62f}},
+      {{-0.80f, -0.75f, -0.40f}, {0.80f, 0.56f, 0.18f}},
+      {{-0.49f, -0.51f, -0.93f}, {0.50f, 0.52f, -0.36f}}}},  // pufferfish
+    {{{{-0.61f, -0.70f, 0.12f}, {0.61f, 0.50f, 0.65f}},
+      {{-0.67f, -0.65f, -0.30f}, {0.67f, 0.48f, 0.28f}},
+      {{-0.56f, -0.47f, -0.69f}, {0.56f, 0.25f, -0.18f}}}},  // oyster
+    {{{{-0.55f, -0.71f, 0.08f}, {0.55f, 0.67f, 0.62f}},
+      {{-0.68f, -1.00f, -0.34f}, {0.68f, 0.71f, 0.27f}},
+      {{-0.55f, -1.01f, -0.78f}, {0.55f, 0.63f, -0.17f}}}},  // jellyfish
+    {{{{-0.53f, -0.41f, 0.16f}, {0.53f, 0.41f, 0.77f}},
+      {{-0.76f, -0.53f, -0.32f}, {0.75f, 0.71f, 0.28f}},
+      {{-0.60f, -0.42f, -0.85f}, {0.60f, 0.60f, -0.31f}}}},  // goldfish
+    {{{{-0.43f, -0.16f, 0.03f}, {0.39f, 0.45f, 0.87f}},
+      {{-0.35f, -0.39f, -0.73f}, {0.35f, 0.29f, 0.06f}},
+      {{-0.35f, -0.20f, -1.57f}, {0.35f, 0.36f, -0.76f}}}},  // eel
+    {{{{-0.76f, -0.70f, 0.04f}, {0.76f, 0.81f, 0.56f}},
+      {{-0.79f, -0.72f, -0.25f}, {0.79f, 0.95f, 0.25f}},
+      {{-0.31f, -0.75f, -0.56f}, {0.31f, 0.75f, -0.04f}}}},  // squid
+    {{{{-0.66f, -0.42f, 0.22f}, {0.66f, 0.42f, 0.81f}},
+      {{-0.74f, -0.44f, -0.37f}, {0.74f, 0.95f, 0.22f}},
+      {{-0.45f, -0.34f, -0.95f}, {0.45f, 0.33f, -0.36f}}}},  // orca
+});
+static_assert(kExtents.size() == kCreatures, "a creature without its extent");
+
 // The swim rates that a player's creature has at full speed, and that any creature has until it is told otherwise.
 constexpr float kFullRate = 2.9f;
 constexpr float kCruisingRate = 1.5f;
@@ -111,6 +168,10 @@ CreatureModel assemble(SceneObject& object, const Stock& stock, float fullSpeed,
 
 void CreatureModel::wearSkin(int skin) const {
   for (const Part& part : parts) part.renderer->materials = part.skins.at(skin - 1);
+}
+
+std::array<CreatureExtent, kExtentSlices> creatureExtent(int number) {
+  return kExtents.at(number - 1);
 }
 
 std::string_view creatureName(int number) {
