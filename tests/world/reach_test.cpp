@@ -286,6 +286,24 @@ TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
   }
 }
 
+// A creature whose hand is full touches a pearl and is offered nothing; once still, it takes up its empty hand, and
+// that hand is offered what it touches, without swimming off and back.
+TEST_F(ReachTest, TheHandTakenUpIsOfferedWhatTheCreatureTouches) {
+  pickUp(guest, spawn(host, "Bone", {0, kFloor, -20}));
+  const SceneObject& pearl = *copyOn(guest, spawn(host, "Pearl", {0, kFloor, 0}));
+  placeCreature(guest, {0, kLow, -7});
+  swimUntil(guest, [&] { return creatureOf(guest).tempOBJ.get() == &pearl; });
+  world.run(1);
+  EXPECT_FALSE(guest.control("pickup")) << "the hand holds the bone";
+
+  guest.press(Button::R1);
+  world.run(0.2);
+  EXPECT_TRUE(guest.control("pickup"));
+  guest.press(Button::L1);
+  world.run(0.2);
+  EXPECT_FALSE(guest.control("pickup")) << "back to the bone";
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
 // pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {

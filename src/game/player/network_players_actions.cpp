@@ -187,6 +187,11 @@ void NetworkPlayers::switchSlot(int slot) {
   sounds.switchTo(slot);
   if (inventory.stowed()) inventory.stowed()->get<TriggerObject>()->hideOBJ();
   if (inventory.inHand()) inventory.inHand()->get<TriggerObject>()->showOBJ();
+  // What the creature touches was offered to the hand it had then; the other hand is offered it now.
+  canPickup = false;
+  clearEatOffer();
+  clearPickupOffer();
+  offerWhatIsStillTouched();
 }
 
 void NetworkPlayers::eat() {
