@@ -50,7 +50,11 @@ void tourTutorial(ContactSheet& sheet) {
   goTo(*metals[0], 1);
   press(Key{'e'});
   goTo(*metals[1], 2);
-  for (const char key : {'q', 'c'}) press(Key{key});
+  press(Key{'q'});
+  // What is let go lies ahead of the nose, on the other metal; the pupil swims up onto the pair to craft.
+  scene.find(kLocalPlayerName)->setPosition(metals[1]->position() + kUp);
+  viewer.world.run(0.1);
+  press(Key{'c'});
   next("sword");
   goTo(*scene.find(TutorialTriggerObject::kSwordName), 1);
   press(Key{'e'});
