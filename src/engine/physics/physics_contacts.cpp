@@ -27,7 +27,10 @@ void tell(SceneObject& object, SceneObject& other, bool began) {
 
 std::vector<PhysicsBody*> PhysicsWorld::findOverlaps(PhysicsBody& body) {
   const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
-  std::vector<PhysicsBody*> found = near(proxy.m_aabbMin, proxy.m_aabbMax);
+  // Only a reach or a feeler touches the other kind, and a feeler touches nothing else.
+  const Collider& collider = body.collider;
+  const bool touches = collider.isReach() || collider.isFeeler() || dynamic_cast<const CharacterController*>(&collider);
+  std::vector<PhysicsBody*> found = near(proxy.m_aabbMin, proxy.m_aabbMax, !collider.isFeeler(), touches);
   std::erase_if(found, [&](const PhysicsBody* other) {
     return !(body.collider.isTrigger() || other->collider.isTrigger()) || !reaches(body.collider, other->collider) ||
            body.isRelatedTo(*other) || !body.intersects(*other);

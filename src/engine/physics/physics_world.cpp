@@ -33,6 +33,7 @@ PhysicsWorld::PhysicsWorld()
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   // Pairs are only of use to rigid bodies, so they are looked for in their step and not after every move.
   broadphase_.m_deferedcollide = true;
+  touchers_.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Dynamics::updateAabbs() {
@@ -56,6 +57,13 @@ void PhysicsWorld::add(Collider& collider) {
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     world_.addRigidBody(&rigid, kRigidGroup, kSolidGroup);
     rigidBodies_.push_back(&body);
+  } else if (collider.isReach() || collider.isFeeler()) {
+    body.object = std::make_unique<btCollisionObject>();
+    body.followCollider();
+    const auto [low, high] = bounds(body);
+    body.object->setBroadphaseHandle(
+        touchers_.createProxy(low, high, body.shape->getShapeType(), body.object.get(), kOtherGroup, 0, &dispatcher_));
+    place(body);
   } else {
     body.object = std::make_unique<btCollisionObject>();
     body.object->setActivationState(ISLAND_SLEEPING);
@@ -76,7 +84,12 @@ void PhysicsWorld::remove(Collider& collider) {
   if (!body.rigidBody && !collider.isTrigger()) {
     for (PhysicsBody* resting : rigidBodies_) resting->object->activate();
   }
-  world_.removeCollisionObject(body.object.get());
+  if (collider.isReach() || collider.isFeeler()) {
+    touchers_.destroyProxy(body.object->getBroadphaseHandle(), &dispatcher_);
+    body.object->setBroadphaseHandle(nullptr);
+  } else {
+    world_.removeCollisionObject(body.object.get());
+  }
   collider.body_.reset();
 }
 
@@ -84,9 +97,24 @@ void PhysicsWorld::noteMoved(Collider& collider) {
   if (!std::exchange(collider.body_->poseStale, true)) stalePoses_.push_back(collider.body_.get());
 }
 
+// The bounds that Bullet's world gives a body, with its margin for contacts.
+std::pair<btVector3, btVector3> PhysicsWorld::bounds(const PhysicsBody& body) {
+  btVector3 low;
+  btVector3 high;
+  body.shape->getAabb(body.object->getWorldTransform(), low, high);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  return {low - margin, high + margin};
+}
+
 void PhysicsWorld::place(PhysicsBody& body) {
   body.followCollider();
-  if (body.object->getBroadphaseHandle()) world_.updateSingleAabb(body.object.get());
+  btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+  if (proxy && (body.collider.isReach() || body.collider.isFeeler())) {
+    const auto [low, high] = bounds(body);
+    touchers_.setAabb(proxy, low, high, &dispatcher_);
+  } else if (proxy) {
+    world_.updateSingleAabb(body.object.get());
+  }
   if (!std::exchange(body.contactsStale, true)) staleContacts_.push_back(&body);
 }
 
@@ -98,7 +126,7 @@ void PhysicsWorld::placeMoved() {
   stalePoses_.clear();
 }
 
-std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVector3& high) {
+std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVector3& high, bool others, bool touchers) {
   struct Collector : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       found.push_back(&bodyOf(*proxy));
@@ -106,7 +134,8 @@ std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVecto
     }
     std::vector<PhysicsBody*> found;
   } collector;
-  broadphase_.aabbTest(low, high, collector);
+  if (others) broadphase_.aabbTest(low, high, collector);
+  if (touchers) touchers_.aabbTest(low, high, collector);
   std::ranges::sort(collector.found, {}, &PhysicsBody::serial);
   return std::move(collector.found);
 }
@@ -133,6 +162,8 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
 
 void PhysicsWorld::step() {
   placeMoved();
+  // Keeps the touchers' tree balanced; it finds no pairs, as they pair with nothing in it.
+  touchers_.calculateOverlappingPairs(&dispatcher_);
   moveRigidBodies();
   placeMoved();
   announceContacts();

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/physics_body.h"
@@ -40,8 +41,10 @@ class PhysicsWorld {
 
   void place(PhysicsBody& body);
   void placeMoved();
-  // The bodies whose bounds meet that box, the oldest first.
-  std::vector<PhysicsBody*> near(const btVector3& low, const btVector3& high);
+  static std::pair<btVector3, btVector3> bounds(const PhysicsBody& body);
+  // The bodies whose bounds meet that box, the oldest first: those in Bullet's world, and reaches and feelers.
+  std::vector<PhysicsBody*> near(const btVector3& low, const btVector3& high, bool others = true,
+                                 bool touchers = false);
 
   void moveRigidBodies();
 
@@ -55,6 +58,9 @@ class PhysicsWorld {
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
+  // Reaches and feelers touch nothing that Bullet moves or casts at, so they are kept out of its world:
+  // its pair search and activation walk would pass over every resting pickup's reach in each step.
+  btDbvtBroadphase touchers_;
   btSequentialImpulseConstraintSolver solver_;
   Dynamics world_;
 
