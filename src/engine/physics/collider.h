@@ -37,6 +37,8 @@ class Collider : public Component {
   bool isTrigger() const { return kind_ != Kind::Solid; }
   bool isReach() const { return kind_ == Kind::Reach; }
   bool isFeeler() const { return kind_ == Kind::Feeler; }
+  // Reaches and feelers touch only each other and character controllers, so they are kept apart from the rest.
+  bool isToucher() const { return isReach() || isFeeler(); }
   // For a sphere.
   float radius() const { return shape_.size.x / 2; }
   void setRadius(float radius);

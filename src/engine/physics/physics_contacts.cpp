@@ -29,7 +29,7 @@ std::vector<PhysicsBody*> PhysicsWorld::findOverlaps(PhysicsBody& body) {
   const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
   // Only a reach or a feeler touches the other kind, and a feeler touches nothing else.
   const Collider& collider = body.collider;
-  const bool touches = collider.isReach() || collider.isFeeler() || dynamic_cast<const CharacterController*>(&collider);
+  const bool touches = collider.isToucher() || dynamic_cast<const CharacterController*>(&collider);
   std::vector<PhysicsBody*> found = near(proxy.m_aabbMin, proxy.m_aabbMax, !collider.isFeeler(), touches);
   std::erase_if(found, [&](const PhysicsBody* other) {
     return !(body.collider.isTrigger() || other->collider.isTrigger()) || !reaches(body.collider, other->collider) ||

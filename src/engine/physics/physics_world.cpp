@@ -57,7 +57,7 @@ void PhysicsWorld::add(Collider& collider) {
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     world_.addRigidBody(&rigid, kRigidGroup, kSolidGroup);
     rigidBodies_.push_back(&body);
-  } else if (collider.isReach() || collider.isFeeler()) {
+  } else if (collider.isToucher()) {
     body.object = std::make_unique<btCollisionObject>();
     body.followCollider();
     const auto [low, high] = bounds(body);
@@ -84,7 +84,7 @@ void PhysicsWorld::remove(Collider& collider) {
   if (!body.rigidBody && !collider.isTrigger()) {
     for (PhysicsBody* resting : rigidBodies_) resting->object->activate();
   }
-  if (collider.isReach() || collider.isFeeler()) {
+  if (collider.isToucher()) {
     touchers_.destroyProxy(body.object->getBroadphaseHandle(), &dispatcher_);
     body.object->setBroadphaseHandle(nullptr);
   } else {
@@ -109,7 +109,7 @@ std::pair<btVector3, btVector3> PhysicsWorld::bounds(const PhysicsBody& body) {
 void PhysicsWorld::place(PhysicsBody& body) {
   body.followCollider();
   btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
-  if (proxy && (body.collider.isReach() || body.collider.isFeeler())) {
+  if (proxy && body.collider.isToucher()) {
     const auto [low, high] = bounds(body);
     touchers_.setAabb(proxy, low, high, &dispatcher_);
   } else if (proxy) {
@@ -146,8 +146,7 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
         : ClosestRayResultCallback(toBullet(start), toBullet(end)), solidsOnly(solids) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const PhysicsBody& body = bodyOf(*proxy);
-      if (body.collider.isReach() || body.collider.isFeeler() || (solidsOnly && body.collider.isTrigger()))
-        return false;
+      if (body.collider.isToucher() || (solidsOnly && body.collider.isTrigger())) return false;
       return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
     bool solidsOnly;
