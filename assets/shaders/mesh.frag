@@ -17,11 +17,24 @@ uniform sampler2DShadow shadowMap;
 float sunShare() {
 #if SHADOW_TAPS == 1
   float open = texture(shadowMap, shadowPoint);
-#else
+#elif SHADOW_TAPS == 4
   vec3 a = vec3(0.9, 0.35, 0.0) / float(textureSize(shadowMap, 0).x);
   vec3 b = vec3(-a.y, a.x, 0.0);
   float open = (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                 texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b)) * 0.25;
+#elif SHADOW_TAPS == 16
+  // A 4 by 4 grid a texel apart. Each tap already blends its nearest four texels, so the taps' ramps meet end to end
+  // and an edge fades evenly over four texels, with no steps or doubled lines where it runs at a slant.
+  float texel = 1.0 / float(textureSize(shadowMap, 0).x);
+  float open = 0.0;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      open += texture(shadowMap, shadowPoint + vec3((vec2(column, row) - 1.5) * texel, 0.0));
+    }
+  }
+  open *= 1.0 / 16.0;
+#else
+#error SHADOW_TAPS is 1, 4 or 16
 #endif
   // Shadows thin out towards the edge of the map instead of ending there.
   vec2 edge = abs(shadowPoint.xy - 0.5);

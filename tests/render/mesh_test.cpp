@@ -261,6 +261,33 @@ TEST_F(Light, ShadowsFallAwayFromTheSunOnlyWhileSwitchedOnEvenFromOffTheScreen) 
   }
 }
 
+// Low over the floor, so that a texel of the shadow map spans a few pixels: Ultra's finer map alone would make the
+// edge steeper than High's, and its filter has to more than make up for that.
+TEST_F(Light, UltraShadowEdgesFadeMoreEvenlyThanHighOnes) {
+  // Its shadow begins at x = -1 and runs on towards +x.
+  addBox({-11, 12, 0}, nullptr, Vec3(2));
+  // Pale, for a deep shadow in which one step of brightness is a small share; white would clip in the sun.
+  addBox({-1, -0.49f, 0}, keep({.colour = Colour(0.8f), .gloss = 0, .rim = 0}), {4, 1, 4}).castsShadow = false;
+  sun.shadows = true;
+  camera.object().setPose({{-1, 0.6f, 0}, fromEuler({90, 0, 0})});
+  // The largest change of brightness between neighbouring pixels across the edge, as a share of the shadow's depth.
+  const auto steepestStep = [&](int level) {
+    graphics.qualityLevel = level;
+    const Image picture = shoot();
+    const float depth = brightness(at(picture, -0.9f, 0)) - brightness(at(picture, 0.9f, 0));
+    EXPECT_GT(depth, 0.08f) << level;
+    float steepest = 0;
+    for (int x = 1; x < kSide; ++x) {
+      const float step = brightness(picture.at(x - 1, kSide / 2)) - brightness(picture.at(x, kSide / 2));
+      steepest = std::max(steepest, std::abs(step));
+    }
+    return steepest / depth;
+  };
+  const float high = steepestStep(Graphics::kQualityLevels - 2);
+  const float ultra = steepestStep(Graphics::kQualityLevels - 1);
+  EXPECT_LT(ultra, high * 0.85f) << "High " << high << ", Ultra " << ultra;
+}
+
 TEST_F(Light, DimAmbientLightMakesANightThatIsDarkButNotBlack) {
   const float day = brightness(seen());
   graphics.ambientLight = Colour(0.15f);
