@@ -68,13 +68,32 @@ bool thinnedOut() {
 }
 #endif
 
+#if SLANTED
+// Where a pixel's footprint on the picture is long and thin, two samples along it, each over half of it, come from a
+// sharper reduced copy than one over the whole. Two, however slanted, so that a pixel costs a bounded time.
+vec4 pictureAt(vec2 point) {
+  vec2 across = dFdx(point);
+  vec2 down = dFdy(point);
+  bool acrossIsLonger = dot(across, across) > dot(down, down);
+  vec2 part = (acrossIsLonger ? across : down) * 0.5;
+  vec2 halfAcross = acrossIsLonger ? part : across;
+  vec2 halfDown = acrossIsLonger ? down : part;
+  return (textureGrad(picture, point - part * 0.5, halfAcross, halfDown) +
+          textureGrad(picture, point + part * 0.5, halfAcross, halfDown)) * 0.5;
+}
+#else
+vec4 pictureAt(vec2 point) {
+  return texture(picture, point);
+}
+#endif
+
 void main() {
 #if THINNED
   if (thinnedOut()) discard;
 #endif
   vec4 base = vec4(paint.rgb, 1.0);
 #if TEXTURED
-  base *= mix(vec4(1.0), texture(picture, texturePoint.xy), texturePoint.z);
+  base *= mix(vec4(1.0), pictureAt(texturePoint.xy), texturePoint.z);
 #endif
 #if CUT_OUT
   if (base.a < 0.5) discard;

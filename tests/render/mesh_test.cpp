@@ -39,6 +39,32 @@ TEST_F(Meshes, OnlyACardFiltersATiledFloorAtASlantAndThenAtTheHighestLevel) {
   }
 }
 
+// From just above a floor of stripes that run away from the eye. Far off, a pixel's footprint on the floor is many
+// times longer than it is wide, and a single sample takes the reduced copy in which the stripes have merged.
+TEST_F(Meshes, UltraKeepsAFloorSharpAtASlantOnAnyDriver) {
+  const Mesh mesh{card};
+  Texture stripes(
+      [] { return paintImage(16, 16, [](Vec2 uv) { return std::fmod(uv.x * 2, 1.0f) < 0.5f ? kWhite : kBlack; }); },
+      kTiled);
+  MeshRenderer& floor =
+      addMesh(&mesh, {0, -1, 30}, keep({.texture = &stripes, .tiling = {20, 30}, .glow = 1}), {20, 30, 1});
+  floor.object().setRotation(fromEuler({90, 0, 0}));
+  // The mean change of brightness between neighbouring pixels, along the row that shows the floor 8 away.
+  const auto contrast = [&](int level) {
+    graphics.qualityLevel = level;
+    const Image picture = shoot();
+    const int row = static_cast<int>((1 + 1.0f / 8) * kSide / 2);
+    float change = 0;
+    for (int x = 1; x < kSide; ++x) {
+      change += std::abs(brightness(picture.at(x, row)) - brightness(picture.at(x - 1, row)));
+    }
+    return change / (kSide - 1);
+  };
+  const float high = contrast(Graphics::kQualityLevels - 2);
+  const float ultra = contrast(Graphics::kQualityLevels - 1);
+  EXPECT_GT(ultra, high * 1.5f + 0.02f) << "High " << high << ", Ultra " << ultra;
+}
+
 TEST_F(Meshes, XIsRightAndYIsUpAlsoThroughAMirroredCameraThatLooksBack) {
   for (const float z : {4.0f, -4.0f}) {
     camera.mirrored = z < 0;

@@ -56,6 +56,11 @@ bool drawsOnTheProcessor() {
   return renderer && (contains(renderer, "llvmpipe") || contains(renderer, "softpipe"));
 }
 
+// It is the tiled floors that are seen at a slant, and only reduced copies make them blur there.
+bool isFloor(Sampling sampling) {
+  return sampling.repeats && sampling.smooth && sampling.shrinks;
+}
+
 }  // namespace
 
 GpuTextures::GpuTextures(std::filesystem::path assetFolder, Log log)
@@ -95,6 +100,10 @@ void GpuTextures::bind(TextureUnit unit, const Texture* texture, const QualityLe
     entry.large = upload(*texture, onModel, entry) >= kLargePicturePixels && fromFile;
   }
   if (std::exchange(entry.filteredFor, &quality) != &quality) setFilter(texture->sampling(), quality, unit);
+}
+
+bool GpuTextures::leavesSlantToShader(const Texture& texture, const QualityLevel& quality) const {
+  return !hasAnisotropy_ && quality.anisotropy > 1 && isFloor(texture.sampling());
 }
 
 float GpuTextures::bindGlyphs(const GlyphAtlas& atlas) {

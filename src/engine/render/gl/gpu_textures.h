@@ -26,6 +26,9 @@ class GpuTextures {
             Sizing sizing = Sizing::Whole);
   // The whole of `picture` would cover this many pixels where it is drawn flat this frame.
   void showFlat(const Texture* picture, Vec2 pixels);
+  // Whether the shader takes two samples of `texture` along a slant itself: a tiled floor, at a level that keeps floors
+  // sharp at a slant, where the driver would not.
+  bool leavesSlantToShader(const Texture& texture, const QualityLevel& quality) const;
   // Returns how many times taller the atlas is than its texture, which holds no more rows than are in use.
   float bindGlyphs(const GlyphAtlas& atlas);
   // Frees the pictures from files and the tiled patterns. Those still in use are soon made again.

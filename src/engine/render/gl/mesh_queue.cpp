@@ -36,6 +36,8 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
     variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr;
     variant.projected = projecting && material.glow < 1;
     variant.thinned = batch.item->thinned;
+    variant.slanted =
+        variant.textured && !variant.caster && resources.textures.leavesSlantToShader(*material.texture, quality);
     resources.shaders.use(variant);
     if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality, true);
     drawBatch(batch, resources);

@@ -47,10 +47,10 @@ void Shaders::use(const ShaderVariant& variant) {
 }
 
 GLuint Shaders::build(const ShaderVariant& variant) const {
-  const std::string head = "#version 300 es\n" + define("TEXTURED", variant.textured) +
-                           define("CUT_OUT", variant.cutOut) + define("PROJECTED", variant.projected) +
-                           define("CASTER", variant.caster) + define("THINNED", variant.thinned) +
-                           define("SHADOW_TAPS", variant.shadowTaps) + read("frame.glsl") + "#line 1\n";
+  const std::string head =
+      "#version 300 es\n" + define("TEXTURED", variant.textured) + define("CUT_OUT", variant.cutOut) +
+      define("PROJECTED", variant.projected) + define("CASTER", variant.caster) + define("THINNED", variant.thinned) +
+      define("SLANTED", variant.slanted) + define("SHADOW_TAPS", variant.shadowTaps) + read("frame.glsl") + "#line 1\n";
   const GLuint program = glCreateProgram();
   attach(program, GL_VERTEX_SHADER, head + read(variant.vertex));
   attach(program, GL_FRAGMENT_SHADER, head + read(variant.fragment));

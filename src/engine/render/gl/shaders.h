@@ -22,6 +22,8 @@ struct ShaderVariant {
   bool caster = false;
   // Thins out in front of what the camera keeps in sight.
   bool thinned = false;
+  // Two samples of the picture along a slant, for a driver that takes none of its own.
+  bool slanted = false;
   int shadowTaps = 0;
 
   auto operator<=>(const ShaderVariant&) const = default;
