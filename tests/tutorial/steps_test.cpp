@@ -174,6 +174,44 @@ TEST_F(Tutorial, FreeingAHandOffersWhatIsAlreadyTouched) {
   EXPECT_EQ(pupil().inventory.itemName(2), "Metal");
 }
 
+// Two metals lie side by side. A creature that touches both and swims off one, still on the other, has the other on
+// offer, whichever of the two it leaves.
+TEST_F(Tutorial, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    metals[0]->setPose({{-0.9f, -1.5f, 0}, {}});
+    metals[1]->setPose({{0.9f, -1.5f, 0}, {}});
+    placeAt({0, 10, 0});
+    placeAt({0, -0.5f, 0});
+    ASSERT_TRUE(game.control("pickup"));
+    placeAt({side * 1.4f, -0.5f, 0});
+    EXPECT_TRUE(game.control("pickup"));
+    game.press(Button::A);
+    EXPECT_EQ(pupil().inventory.inHand().get(), metals[side > 0 ? 1 : 0]);
+    game.press(Button::B);
+  }
+}
+
+// A creature that touches a metal with its hand full is offered it as it lets go of what it holds, without swimming
+// off and back.
+TEST_F(Tutorial, WhatTheCreatureTouchesAsItLetsGoIsOfferedToTheEmptyHand) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  touchOnly(*metals[0]);
+  game.press(Button::A);
+  ASSERT_EQ(pupil().inventory.inHand().get(), metals[0]);
+  touchOnly(*metals[1]);
+  EXPECT_FALSE(game.control("pickup")) << "the hand holds the other metal";
+  game.press(Button::B);
+  EXPECT_TRUE(game.control("pickup"));
+  game.press(Button::A);
+  EXPECT_EQ(pupil().inventory.inHand().get(), metals[1]);
+}
+
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {

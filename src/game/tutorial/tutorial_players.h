@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common/game_script.h"
 #include "game/player/creature_sounds.h"
 #include "game/player/inventory.h"
@@ -94,6 +96,7 @@ class TutorialPlayers : public GameScript {
 
   void drawActions(Gui& gui);
   void offer(SceneObject& other);
+  void offerWhatIsStillTouched();
   void clearOffer();
   bool hasOffer() const;
   bool isMineToTake() const;
@@ -116,6 +119,9 @@ class TutorialPlayers : public GameScript {
   Ref<TutorialTriggerObject> tempScript;
   bool guiEat = false;
   bool canPickup = false;
+  // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
+  // taken or put away) leaves its entry behind, so each is checked before it is offered again.
+  std::vector<Ref<SceneObject>> touching;
 };
 
 }  // namespace zul

@@ -16,13 +16,33 @@ void TutorialPlayers::onContactEnter(SceneObject& other) {
     staticV().expCurrent += 1;
     accomplished(kSword);
   }
+  if (other.tag == kFoodTag || other.tag == kPickupTag) {
+    std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
+    touching.emplace_back(other);
+  }
   offer(other);
 }
 
 void TutorialPlayers::onContactLeave(SceneObject& other) {
   if (other.tag != kFoodTag && other.tag != kPickupTag) return;
-  (other.tag == kFoodTag ? guiEat : canPickup) = false;
+  std::erase_if(touching, [&](const Ref<SceneObject>& item) { return !item || item.get() == &other; });
+  guiEat = false;
+  canPickup = false;
   clearOffer();
+  offerWhatIsStillTouched();
+}
+
+// Leaving one thing is no reason to stop offering a neighbour that the creature still touches: each is offered again
+// in the order it was touched, as though the one left had never been.
+void TutorialPlayers::offerWhatIsStillTouched() {
+  const auto stillTouched = [&](const SceneObject& item) {
+    const auto* script = item.get<TutorialTriggerObject>();
+    return item.active() && script &&
+           (item.tag == kFoodTag || (script->actionStatus == ItemState::kFree && script->tempOBJ.get() == &object()));
+  };
+  for (const Ref<SceneObject>& item : touching) {
+    if (item && stillTouched(*item)) offer(*item);
+  }
 }
 
 void TutorialPlayers::offer(SceneObject& other) {
@@ -93,6 +113,10 @@ void TutorialPlayers::drop() {
   sounds.drop();
   scriptOf(inventory.inHand()).action(TutorialTriggerObject::kDrop);
   inventory.inHand() = nullptr;
+  // The hand is empty now, and is offered what the creature still touches.
+  guiEat = false;
+  canPickup = false;
+  offerWhatIsStillTouched();
 }
 
 void TutorialPlayers::pickUp() {
@@ -103,6 +127,8 @@ void TutorialPlayers::pickUp() {
     if (staticV().pagesFound < StaticV::pagesMax) staticV().pagesFound += 1;
     accomplished(kPages);
   }
+  // Held, it touches nothing, and let go it is touched anew.
+  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == tempOBJ.get(); });
   tempScript->HideStatus(0);
   inventory.inHand() = tempOBJ;
   tempScript->action(TutorialTriggerObject::kPickUp);
