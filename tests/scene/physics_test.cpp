@@ -131,6 +131,26 @@ TEST_F(PhysicsTest, ALineCastHitsTriggersButNotWhatItStartsIn) {
   EXPECT_EQ(physics.lineCast({0, 0, 0}, {0, 0, 9}), nullptr);
 }
 
+// Solids, triggers and controllers are kept apart, and a cast must still stop at whichever comes first.
+TEST_F(PhysicsTest, ALineCastStopsAtTheFirstOfSolidsTriggersAndControllers) {
+  SceneObject& wall = thing("wall", {}, Collider::box({4, 4, 0.2f}), Kind::Solid);
+  SceneObject& den = thing("den", {}, Collider::sphere(1), Kind::Trigger);
+  SceneObject& prey = fish({});
+  struct Row {
+    float wall, den, prey;
+    const SceneObject* first;
+    const SceneObject* firstSolid;
+  };
+  for (const Row& row : {Row{3, 6, 9, &wall, &wall}, Row{6, 3, 9, &den, &wall}, Row{6, 9, 3, &prey, &prey},
+                         Row{9, 3, 6, &den, &prey}, Row{3, 9, 6, &wall, &wall}}) {
+    wall.setPosition({0, 0, row.wall});
+    den.setPosition({0, 0, row.den});
+    prey.setPosition({0, 0, row.prey});
+    EXPECT_EQ(game.engine.physics().lineCast({0, 0, 0}, {0, 0, 12}), row.first) << row.wall << row.den << row.prey;
+    EXPECT_EQ(game.engine.physics().lineCast({0, 0, 0}, {0, 0, 12}, true), row.firstSolid) << row.wall << row.den;
+  }
+}
+
 TEST_F(PhysicsTest, AControllerSlidesAlongAThinWallAtAnySpeed) {
   thing("wall", {0, 0, 2}, Collider::box({40, 10, 0.1f}), Kind::Solid);
   SceneObject& swimmer = fish({0, 0, 0});

@@ -9,6 +9,8 @@
 
 namespace zul {
 
+class BoundsTree;
+
 inline btVector3 toBullet(Vec3 v) {
   return {v.x, v.y, v.z};
 }
@@ -45,6 +47,13 @@ struct PhysicsBody {
   // A `btRigidBody` when `rigidBody` is set.
   std::unique_ptr<btCollisionObject> object;
   RigidBody* rigidBody = nullptr;
+  // Whether the collider is a `CharacterController`.
+  bool controller = false;
+  // Where the bounds of a body outside Bullet's world are kept, and its place there.
+  BoundsTree* tree = nullptr;
+  btDbvtNode* leaf = nullptr;
+  bool leafMoves = false;
+  bool movedLately = false;
   bool poseStale = false;
   bool contactsStale = false;
   std::vector<PhysicsBody*> overlaps;

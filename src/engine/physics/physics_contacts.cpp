@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/script.h"
@@ -7,12 +8,14 @@ namespace zul {
 namespace {
 
 // A reach answers to character controllers and feelers alone, and a feeler to reaches alone.
-bool reaches(const Collider& a, const Collider& b) {
-  const auto answers = [](const Collider& other) {
-    return dynamic_cast<const CharacterController*>(&other) != nullptr || other.isFeeler();
-  };
-  return (!a.isReach() || answers(b)) && (!b.isReach() || answers(a)) && (!a.isFeeler() || b.isReach()) &&
-         (!b.isFeeler() || a.isReach());
+bool reaches(const PhysicsBody& a, const PhysicsBody& b) {
+  const auto answers = [](const PhysicsBody& other) { return other.controller || other.collider.isFeeler(); };
+  return (!a.collider.isReach() || answers(b)) && (!b.collider.isReach() || answers(a)) &&
+         (!a.collider.isFeeler() || b.collider.isReach()) && (!b.collider.isFeeler() || a.collider.isReach());
+}
+
+bool meet(const BoundsTree::Bounds& a, const BoundsTree::Bounds& b) {
+  return TestAabbAgainstAabb2(a.first, a.second, b.first, b.second);
 }
 
 void tell(SceneObject& object, SceneObject& other, bool began) {
@@ -25,16 +28,34 @@ void tell(SceneObject& object, SceneObject& other, bool began) {
 
 }  // namespace
 
-std::vector<PhysicsBody*> PhysicsWorld::findOverlaps(PhysicsBody& body) {
-  const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
-  // Only a reach or a feeler touches the other kind, and a feeler touches nothing else.
-  const Collider& collider = body.collider;
-  const bool touches = collider.isToucher() || dynamic_cast<const CharacterController*>(&collider);
-  std::vector<PhysicsBody*> found = near(proxy.m_aabbMin, proxy.m_aabbMax, !collider.isFeeler(), touches);
-  std::erase_if(found, [&](const PhysicsBody* other) {
-    return !(body.collider.isTrigger() || other->collider.isTrigger()) || !reaches(body.collider, other->collider) ||
-           body.isRelatedTo(*other) || !body.intersects(*other);
-  });
+std::vector<PhysicsBody*> PhysicsWorld::nearAll(std::span<PhysicsBody* const> bodies) {
+  BoundsTree::Bounds box = placedBounds(*bodies.front());
+  unsigned among = 0;
+  for (const PhysicsBody* body : bodies) {
+    const auto [low, high] = placedBounds(*body);
+    box.first.setMin(low);
+    box.second.setMax(high);
+    // A contact needs a trigger, and Bullet's world holds none, so only a trigger looks there. A reach touches only
+    // controllers and feelers, and a feeler only reaches.
+    const Collider& collider = body->collider;
+    among |= collider.isFeeler() ? kTouchers : kOthers;
+    if (collider.isTrigger() && !collider.isToucher()) among |= kSimulated;
+    if (collider.isReach() || body->controller) among |= kTouchers;
+  }
+  return near(box, among);
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::findOverlaps(const PhysicsBody& body, const std::vector<PhysicsBody*>& nearby) {
+  const BoundsTree::Bounds box = placedBounds(body);
+  std::vector<PhysicsBody*> found;
+  for (PhysicsBody* other : nearby) {
+    if (!meet(box, placedBounds(*other))) continue;
+    if (!(body.collider.isTrigger() || other->collider.isTrigger()) || !reaches(body, *other) ||
+        body.isRelatedTo(*other) || !body.intersects(*other)) {
+      continue;
+    }
+    found.push_back(other);
+  }
   return found;
 }
 
@@ -66,16 +87,24 @@ std::vector<PhysicsWorld::ContactChange> PhysicsWorld::updateContacts() {
 
   // New overlaps are counted before lost ones, so a contact that passes from one collider to another goes on.
   std::vector<std::pair<PhysicsBody*, PhysicsBody*>> lost;
-  for (PhysicsBody* body : staleContacts_) {
-    body->contactsStale = false;
-    const std::vector<PhysicsBody*> overlaps = findOverlaps(*body);
-    for (PhysicsBody* other : body->overlaps) {
-      if (std::ranges::count(overlaps, other) == 0) lost.emplace_back(body, other);
+  for (auto first = staleContacts_.begin(); first != staleContacts_.end();) {
+    // An object's colliders lie together and move together, so one search around them all serves each of them.
+    const SceneObject& object = (*first)->collider.object();
+    const auto end = std::find_if(first, staleContacts_.end(),
+                                  [&](const PhysicsBody* body) { return &body->collider.object() != &object; });
+    const std::vector<PhysicsBody*> nearby = nearAll({first, end});
+    for (PhysicsBody* body : std::span(first, end)) {
+      body->contactsStale = false;
+      const std::vector<PhysicsBody*> overlaps = findOverlaps(*body, nearby);
+      for (PhysicsBody* other : body->overlaps) {
+        if (std::ranges::count(overlaps, other) == 0) lost.emplace_back(body, other);
+      }
+      for (PhysicsBody* other : overlaps) {
+        if (std::ranges::count(body->overlaps, other) > 0) continue;
+        if (link(*body, *other)) beginnings.push_back(change(*body, *other, true));
+      }
     }
-    for (PhysicsBody* other : overlaps) {
-      if (std::ranges::count(body->overlaps, other) > 0) continue;
-      if (link(*body, *other)) beginnings.push_back(change(*body, *other, true));
-    }
+    first = end;
   }
   staleContacts_.clear();
   for (const auto& [body, other] : lost) {

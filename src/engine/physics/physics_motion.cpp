@@ -17,7 +17,8 @@ Vec3 PhysicsWorld::slide(Collider& controller, Vec3 motion) {
   Vec3 position = body.centre();
 
   const Vec3 reach(length + 2 * radius);
-  std::vector<PhysicsBody*> solids = near(toBullet(position - reach), toBullet(position + reach));
+  std::vector<PhysicsBody*> solids =
+      near({toBullet(position - reach), toBullet(position + reach)}, kSimulated | kOthers);
   std::erase_if(solids, [&](const PhysicsBody* other) {
     return other->collider.isTrigger() || other->rigidBody || body.isRelatedTo(*other);
   });

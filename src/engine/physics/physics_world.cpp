@@ -8,10 +8,9 @@
 namespace zul {
 namespace {
 
-// Bullet only pairs rigid bodies with solids; contacts and controllers ask the broad phase themselves.
+// Bullet pairs rigid bodies with solids alone; contacts and controllers search its broad phase themselves.
 constexpr int kSolidGroup = 1;
 constexpr int kRigidGroup = 2;
-constexpr int kOtherGroup = 4;
 
 // Bullet's default pools take megabytes per world, for thousands of contacts that we never have.
 btDefaultCollisionConstructionInfo smallPools() {
@@ -33,7 +32,6 @@ PhysicsWorld::PhysicsWorld()
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
   // Pairs are only of use to rigid bodies, so they are looked for in their step and not after every move.
   broadphase_.m_deferedcollide = true;
-  touchers_.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Dynamics::updateAabbs() {
@@ -46,6 +44,7 @@ void PhysicsWorld::add(Collider& collider) {
   collider.body_ = std::make_unique<PhysicsBody>(collider, nextSerial_++);
   PhysicsBody& body = *collider.body_;
   if (!collider.isTrigger()) body.rigidBody = collider.object().get<RigidBody>();
+  body.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
 
   if (body.rigidBody) {
     body.object = std::make_unique<btRigidBody>(1.0f, nullptr, nullptr);
@@ -57,19 +56,15 @@ void PhysicsWorld::add(Collider& collider) {
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     world_.addRigidBody(&rigid, kRigidGroup, kSolidGroup);
     rigidBodies_.push_back(&body);
-  } else if (collider.isToucher()) {
+  } else if (collider.isTrigger() || body.controller) {
     body.object = std::make_unique<btCollisionObject>();
-    body.followCollider();
-    const auto [low, high] = bounds(body);
-    body.object->setBroadphaseHandle(
-        touchers_.createProxy(low, high, body.shape->getShapeType(), body.object.get(), kOtherGroup, 0, &dispatcher_));
+    body.tree = collider.isToucher() ? &touchers_ : &others_;
     place(body);
   } else {
     body.object = std::make_unique<btCollisionObject>();
     body.object->setActivationState(ISLAND_SLEEPING);
     place(body);
-    const bool ground = !collider.isTrigger() && !dynamic_cast<CharacterController*>(&collider);
-    world_.addCollisionObject(body.object.get(), ground ? kSolidGroup : kOtherGroup, ground ? kRigidGroup : 0);
+    world_.addCollisionObject(body.object.get(), kSolidGroup, kRigidGroup);
   }
   body.object->setUserPointer(&body);
 }
@@ -84,9 +79,8 @@ void PhysicsWorld::remove(Collider& collider) {
   if (!body.rigidBody && !collider.isTrigger()) {
     for (PhysicsBody* resting : rigidBodies_) resting->object->activate();
   }
-  if (collider.isToucher()) {
-    touchers_.destroyProxy(body.object->getBroadphaseHandle(), &dispatcher_);
-    body.object->setBroadphaseHandle(nullptr);
+  if (body.tree) {
+    body.tree->remove(body);
   } else {
     world_.removeCollisionObject(body.object.get());
   }
@@ -98,7 +92,7 @@ void PhysicsWorld::noteMoved(Collider& collider) {
 }
 
 // The bounds that Bullet's world gives a body, with its margin for contacts.
-std::pair<btVector3, btVector3> PhysicsWorld::bounds(const PhysicsBody& body) {
+BoundsTree::Bounds PhysicsWorld::bounds(const PhysicsBody& body) {
   btVector3 low;
   btVector3 high;
   body.shape->getAabb(body.object->getWorldTransform(), low, high);
@@ -106,13 +100,17 @@ std::pair<btVector3, btVector3> PhysicsWorld::bounds(const PhysicsBody& body) {
   return {low - margin, high + margin};
 }
 
+BoundsTree::Bounds PhysicsWorld::placedBounds(const PhysicsBody& body) {
+  if (body.leaf) return {body.leaf->volume.Mins(), body.leaf->volume.Maxs()};
+  const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
+  return {proxy.m_aabbMin, proxy.m_aabbMax};
+}
+
 void PhysicsWorld::place(PhysicsBody& body) {
   body.followCollider();
-  btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
-  if (proxy && body.collider.isToucher()) {
-    const auto [low, high] = bounds(body);
-    touchers_.setAabb(proxy, low, high, &dispatcher_);
-  } else if (proxy) {
+  if (body.tree) {
+    body.tree->place(body, bounds(body));
+  } else if (body.object->getBroadphaseHandle()) {
     world_.updateSingleAabb(body.object.get());
   }
   if (!std::exchange(body.contactsStale, true)) staleContacts_.push_back(&body);
@@ -126,7 +124,7 @@ void PhysicsWorld::placeMoved() {
   stalePoses_.clear();
 }
 
-std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVector3& high, bool others, bool touchers) {
+std::vector<PhysicsBody*> PhysicsWorld::near(const BoundsTree::Bounds& box, unsigned among) {
   struct Collector : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       found.push_back(&bodyOf(*proxy));
@@ -134,8 +132,9 @@ std::vector<PhysicsBody*> PhysicsWorld::near(const btVector3& low, const btVecto
     }
     std::vector<PhysicsBody*> found;
   } collector;
-  if (others) broadphase_.aabbTest(low, high, collector);
-  if (touchers) touchers_.aabbTest(low, high, collector);
+  if (among & kSimulated) broadphase_.aabbTest(box.first, box.second, collector);
+  if (among & kOthers) others_.find(box, collector.found);
+  if (among & kTouchers) touchers_.find(box, collector.found);
   std::ranges::sort(collector.found, {}, &PhysicsBody::serial);
   return std::move(collector.found);
 }
@@ -144,8 +143,8 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
   struct Closest : btCollisionWorld::ClosestRayResultCallback {
     Closest(Vec3 start, Vec3 end, bool solids)
         : ClosestRayResultCallback(toBullet(start), toBullet(end)), solidsOnly(solids) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      const PhysicsBody& body = bodyOf(*proxy);
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return wants(bodyOf(*proxy)); }
+    bool wants(const PhysicsBody& body) const {
       if (body.collider.isToucher() || (solidsOnly && body.collider.isTrigger())) return false;
       return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
@@ -155,14 +154,22 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
   if (same(from, to)) return nullptr;
   placeMoved();
   world_.rayTest(closest.m_rayFromWorld, closest.m_rayToWorld, closest);
+  // What Bullet does for each body of its own whose bounds the line crosses.
+  const btTransform start(btQuaternion::getIdentity(), closest.m_rayFromWorld);
+  const btTransform end(btQuaternion::getIdentity(), closest.m_rayToWorld);
+  others_.alongLine(closest.m_rayFromWorld, closest.m_rayToWorld, [&](PhysicsBody& body) {
+    if (closest.m_closestHitFraction == 0 || !closest.wants(body)) return;
+    btCollisionWorld::rayTestSingle(start, end, body.object.get(), body.shape.get(), body.object->getWorldTransform(),
+                                    closest);
+  });
   if (!closest.hasHit()) return nullptr;
-  return &bodyOf(*closest.m_collisionObject->getBroadphaseHandle()).collider.object();
+  return &static_cast<PhysicsBody*>(closest.m_collisionObject->getUserPointer())->collider.object();
 }
 
 void PhysicsWorld::step() {
   placeMoved();
-  // Keeps the touchers' tree balanced; it finds no pairs, as they pair with nothing in it.
-  touchers_.calculateOverlappingPairs(&dispatcher_);
+  others_.settle();
+  touchers_.settle();
   moveRigidBodies();
   placeMoved();
   announceContacts();

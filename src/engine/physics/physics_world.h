@@ -3,9 +3,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/bounds_tree.h"
 #include "engine/physics/physics_body.h"
 
 namespace zul {
@@ -39,16 +41,30 @@ class PhysicsWorld {
   };
   using ObjectPair = std::pair<const SceneObject*, const SceneObject*>;
 
+  // The kinds of body that a search for nearby bodies looks among.
+  enum Among : unsigned {
+    // Solids and rigid bodies, in Bullet's world.
+    kSimulated = 1,
+    // Triggers other than reaches and feelers, and character controllers.
+    kOthers = 2,
+    kTouchers = 4,
+  };
+
   void place(PhysicsBody& body);
   void placeMoved();
-  static std::pair<btVector3, btVector3> bounds(const PhysicsBody& body);
-  // The bodies whose bounds meet that box, the oldest first: those in Bullet's world, and reaches and feelers.
-  std::vector<PhysicsBody*> near(const btVector3& low, const btVector3& high, bool others = true,
-                                 bool touchers = false);
+  static BoundsTree::Bounds bounds(const PhysicsBody& body);
+  // The bounds that the body was last placed with.
+  static BoundsTree::Bounds placedBounds(const PhysicsBody& body);
+  // The bodies of those kinds whose bounds meet that box, the oldest first. It may include a few more, whose bounds
+  // come near it.
+  std::vector<PhysicsBody*> near(const BoundsTree::Bounds& box, unsigned among);
 
   void moveRigidBodies();
 
-  std::vector<PhysicsBody*> findOverlaps(PhysicsBody& body);
+  // What may touch any of these bodies of one object.
+  std::vector<PhysicsBody*> nearAll(std::span<PhysicsBody* const> bodies);
+  // Those of the nearby bodies that the body touches.
+  std::vector<PhysicsBody*> findOverlaps(const PhysicsBody& body, const std::vector<PhysicsBody*>& nearby);
   // Counts one overlap more or less between the two objects; true when their contact began or ended with it.
   bool link(PhysicsBody& a, PhysicsBody& b);
   bool unlink(PhysicsBody& a, PhysicsBody& b);
@@ -58,9 +74,11 @@ class PhysicsWorld {
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
-  // Reaches and feelers touch nothing that Bullet moves or casts at, so they are kept out of its world:
-  // its pair search and activation walk would pass over every resting pickup's reach in each step.
-  btDbvtBroadphase touchers_;
+  // Only rigid bodies pair with anything in Bullet's world, and only with solids. Triggers and controllers are kept
+  // out of it, as are reaches and feelers: its pair search would pass over every moving creature in each step, and its
+  // activation walk over every resting pickup.
+  BoundsTree others_;
+  BoundsTree touchers_;
   btSequentialImpulseConstraintSolver solver_;
   Dynamics world_;
 
