@@ -1,3 +1,4 @@
+#include "engine/net/messages.h"
 #include "engine/net/state_stream.h"
 #include "engine/physics/collider.h"
 #include "game/player/state_buffer.h"
@@ -25,6 +26,25 @@ TEST(StateStream, APoseIsGoodToACentimetreAndHalfADegree) {
     ASSERT_LE(glm::distance(got.position, sent.position), 0.01f);
     ASSERT_LE(angleBetween(got.rotation, sent.rotation), 0.5f);
     ASSERT_TRUE(!onMap || out.written().size() == 10);
+  }
+}
+
+// A host passes each state on to every client by pointing at it, and each must get the bytes that its message makes.
+TEST(StatesView, IsWrittenAsTheMessageThatItShows) {
+  const Bytes pose(10, 7);
+  const Bytes longer(40, 200);
+  const std::vector<StatesMessage> messages = {
+      {1, false, {{IdentityId{3}, 5000, pose}}},
+      {7, true, {{IdentityId{300000}, 1, longer}}},
+      {2, false, {{IdentityId{4}, 90000, pose}, {IdentityId{5}, 89990, longer}, {IdentityId{6}, 1, Bytes{}}}},
+  };
+  for (const StatesMessage& message : messages) {
+    std::vector<StatesView::Entry> entries;
+    for (const auto& entry : message.entries) entries.push_back({entry.id, entry.time, entry.bytes});
+    const Bytes written = encode(StatesView{message.levelPrefix, message.atRest, entries});
+    EXPECT_EQ(written, encode(message)) << message.levelPrefix;
+    EXPECT_EQ(encode(StatesView{message.levelPrefix, message.atRest, entries}, 1), written)
+        << "whatever room it starts with";
   }
 }
 

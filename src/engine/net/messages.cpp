@@ -139,7 +139,8 @@ void lay(Side& side, Field<Side, CallMessage> call) {
   layArguments(side, call.arguments);
 }
 
-void layEntries(Writing& side, const std::vector<StatesMessage::Entry>& entries) {
+template <class Entries>
+void layEntries(Writing& side, const Entries& entries) {
   std::uint32_t newest = 0;
   for (const auto& entry : entries) newest = std::max(newest, entry.time);
   side.word(newest);
@@ -162,12 +163,21 @@ void layEntries(Reading& side, std::vector<StatesMessage::Entry>& entries) {
   }
 }
 
-template <class Side>
-void lay(Side& side, Field<Side, StatesMessage> states) {
+// For a `StatesMessage`, or a `StatesView` on the writing side.
+template <class Side, class States>
+void layStates(Side& side, States& states) {
   side.number(states.levelPrefix);
   side.byte(states.atRest);
   layEntries(side, states.entries);
 }
+
+template <class Side>
+void lay(Side& side, Field<Side, StatesMessage> states) {
+  layStates(side, states);
+}
+
+constexpr size_t kStatesAlternative = std::variant_size_v<Message> - 1;
+static_assert(std::is_same_v<std::variant_alternative_t<kStatesAlternative, Message>, StatesMessage>);
 
 }  // namespace
 
@@ -190,6 +200,14 @@ Bytes encode(const Message& message) {
   side.wire.bytes.reserve(64);
   side.byte(message.index());
   std::visit([&](const auto& body) { lay(side, body); }, message);
+  return std::move(side.wire.bytes);
+}
+
+Bytes encode(const StatesView& states, size_t sizeHint) {
+  Writing side;
+  side.wire.bytes.reserve(sizeHint);
+  side.byte(kStatesAlternative);
+  layStates(side, states);
   return std::move(side.wire.bytes);
 }
 

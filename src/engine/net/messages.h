@@ -94,6 +94,22 @@ using Message = std::variant<HelloMessage, WelcomeMessage, RefusalMessage, BeatM
                              DestroyMessage, StatesMessage>;
 
 Bytes encode(const Message& message);
+
+// A `StatesMessage` whose entries' bytes are kept elsewhere, as a host keeps those that it passes on to every client.
+struct StatesView {
+  struct Entry {
+    IdentityId id = IdentityId::None;
+    std::uint32_t time = 0;
+    ByteView bytes;
+  };
+
+  int levelPrefix = 0;
+  bool atRest = false;
+  std::span<const Entry> entries;
+};
+
+// The bytes that `encode` makes of the same `StatesMessage`.
+Bytes encode(const StatesView& states, size_t sizeHint = 64);
 // Nothing, unless it is whole and sound.
 std::optional<Message> decode(ByteView bytes);
 

@@ -109,19 +109,22 @@ void StateExchange::send() {
   pending_.clear();
 }
 
+// The entries only point at the states, which each client's messages share.
 void StateExchange::sendPendingTo(PlayerId player) {
-  StatesMessage states{session_.levelPrefix};
+  std::vector<StatesView::Entry>& entries = entries_;
   size_t size = kMessageOverhead;
   const auto dispatch = [&] {
-    if (!states.entries.empty()) session_.send(player, Delivery::Unreliable, encode(states));
-    states.entries.clear();
+    if (!entries.empty()) {
+      session_.send(player, Delivery::Unreliable, encode(StatesView{session_.levelPrefix, false, entries}, size));
+    }
+    entries.clear();
     size = kMessageOverhead;
   };
   for (const Ref<Identity>& identity : pending_) {
-    if (identity->owner_ == player || identity->levelPrefix_ != states.levelPrefix) continue;
+    if (identity->owner_ == player || identity->levelPrefix_ != session_.levelPrefix) continue;
     const Identity::LatestState& state = identity->state_;
     if (size + kEntryOverhead + state.bytes.size() > Transport::kLargestDatagram) dispatch();
-    states.entries.push_back({identity->id_, state.time, state.bytes});
+    entries.push_back({identity->id_, state.time, state.bytes});
     size += kEntryOverhead + state.bytes.size();
   }
   dispatch();

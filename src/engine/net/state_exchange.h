@@ -32,6 +32,8 @@ class StateExchange {
   Replication& replication_;
   std::vector<Ref<Identity>> awake_;
   std::vector<Ref<Identity>> pending_;
+  // Kept from one message to the next, for its room.
+  std::vector<StatesView::Entry> entries_;
   double nextSample_ = 0;
   double nextSend_ = 0;
 };
