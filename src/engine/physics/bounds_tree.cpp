@@ -5,15 +5,24 @@
 #include "engine/physics/physics_body.h"
 
 namespace zul {
+namespace {
+
+// How far, in units, a moving body's leaf reaches beyond it, so that the few frames' moves that stay inside need not
+// take it out of the tree and put it back. A swimmer covers it in four frames.
+constexpr btScalar kSlack = 0.5f;
+
+}  // namespace
 
 void BoundsTree::place(PhysicsBody& body, const Bounds& bounds) {
+  body.bounds = bounds;
   btDbvtVolume volume = btDbvtVolume::FromMM(bounds.first, bounds.second);
   body.movedLately = true;
   if (body.leaf && body.leafMoves) {
-    moving_.update(body.leaf, volume);
+    moving_.update(body.leaf, volume, kSlack);
     return;
   }
   if (body.leaf) resting_.remove(body.leaf);
+  volume.Expand(btVector3(kSlack, kSlack, kSlack));
   body.leaf = moving_.insert(volume, &body);
   body.leafMoves = true;
   movers_.push_back(&body);
@@ -45,9 +54,8 @@ void BoundsTree::settle() {
   const auto resting =
       std::ranges::partition(movers_, [](PhysicsBody* body) { return std::exchange(body->movedLately, false); });
   for (PhysicsBody* body : resting) {
-    const btDbvtVolume volume = body->leaf->volume;
     moving_.remove(body->leaf);
-    body->leaf = resting_.insert(volume, body);
+    body->leaf = resting_.insert(btDbvtVolume::FromMM(body->bounds.first, body->bounds.second), body);
     body->leafMoves = false;
   }
   if (!resting.empty()) unsorted_ = resting_.m_leaves;

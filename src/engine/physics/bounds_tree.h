@@ -11,7 +11,8 @@ struct PhysicsBody;
 
 // Bodies that are only ever asked for what lies in a box or along a line. Unlike Bullet's broad phase, it looks for no
 // pairs between them. As in Bullet's, the bodies that move are kept in a small tree of their own, so that moving them
-// leaves the tree of those at rest as it was.
+// leaves the tree of those at rest as it was, and their leaves are a little larger than they are. So a search may
+// find a few bodies whose bounds come near the box without meeting it.
 class BoundsTree {
  public:
   using Bounds = std::pair<btVector3, btVector3>;
@@ -19,7 +20,7 @@ class BoundsTree {
   // Takes the body in, or moves it to its new bounds.
   void place(PhysicsBody& body, const Bounds& bounds);
   void remove(PhysicsBody& body);
-  // Appends the bodies whose bounds meet the box, in no particular order.
+  // Appends the bodies whose bounds meet the box, and maybe a few more, in no particular order.
   void find(const Bounds& box, std::vector<PhysicsBody*>& found) const;
   // Visits the bodies whose bounds the line from `from` to `to` crosses, in no particular order.
   template <class Visit>

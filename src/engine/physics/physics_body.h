@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -52,6 +53,8 @@ struct PhysicsBody {
   // Where the bounds of a body outside Bullet's world are kept, and its place there.
   BoundsTree* tree = nullptr;
   btDbvtNode* leaf = nullptr;
+  // What it was last placed with there.
+  std::pair<btVector3, btVector3> bounds;
   bool leafMoves = false;
   bool movedLately = false;
   bool poseStale = false;

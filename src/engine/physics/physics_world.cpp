@@ -101,7 +101,7 @@ BoundsTree::Bounds PhysicsWorld::bounds(const PhysicsBody& body) {
 }
 
 BoundsTree::Bounds PhysicsWorld::placedBounds(const PhysicsBody& body) {
-  if (body.leaf) return {body.leaf->volume.Mins(), body.leaf->volume.Maxs()};
+  if (body.tree) return body.bounds;
   const btBroadphaseProxy& proxy = *body.object->getBroadphaseHandle();
   return {proxy.m_aabbMin, proxy.m_aabbMax};
 }
