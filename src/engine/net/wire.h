@@ -18,7 +18,11 @@ class WireWriter {
  public:
   Bytes bytes;
 
-  WireWriter& u8(std::uint8_t value) { return fixed(value, 1); }
+  // The most common of all, in every varint: inline, it spares the call and the loop.
+  WireWriter& u8(std::uint8_t value) {
+    bytes.push_back(value);
+    return *this;
+  }
   WireWriter& u16(std::uint16_t value) { return fixed(value, 2); }
   WireWriter& u32(std::uint32_t value) { return fixed(value, 4); }
   WireWriter& fixed(std::uint64_t value, int size);
