@@ -253,6 +253,25 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
   }
 }
 
+TEST_F(Meshes, AThinnedSurfaceWithoutAPictureTakesNoProgramOfItsOwnAndKeepsItsColourExactly) {
+  const Texture picture([] { return paintImage(2, 2, [](Vec2) { return kWhite; }); });
+  const Material* pictured = keep({.colour = kRed, .texture = &picture});
+  const Material* plain = keep({.colour = kRed});
+  MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen), Vec3(3));
+  MeshRenderer& wall = addBox({0, 0, 5}, pictured, {6, 6, 0.5f});
+  camera.sightRadius = 2;
+  camera.keptInSight = Ref<SceneObject>(kept.object());
+  shoot();
+  const int programs = window->stats().shaderPrograms;
+
+  wall.setMaterial(plain);
+  const Colour thinned = at(shoot(), -0.3f, 0.3f);
+  EXPECT_EQ(window->stats().shaderPrograms, programs);
+  camera.keptInSight = {};
+  const Colour whole = at(shoot(), -0.3f, 0.3f);
+  EXPECT_TRUE(thinned == whole) << "it is " << thinned.r << " where it was " << whole.r;
+}
+
 TEST_F(Meshes, DistantMeshesKeepTheirOutlineWithFewerTriangles) {
   addMesh(modelMesh(engine.assets(), "ball", [] { return ball(1, 48); }), {0, 0, 12}, unlit(kRed));
   graphics.qualityLevel = 3;

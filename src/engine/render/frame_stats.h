@@ -11,6 +11,8 @@ struct FrameStats {
   // Of the textures and of the meshes' buffers.
   std::size_t textureBytes = 0;
   std::size_t meshBytes = 0;
+  // A software driver holds about 2 MB for each.
+  int shaderPrograms = 0;
 };
 
 }  // namespace zul

@@ -33,11 +33,13 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
     const Batch& batch = batches_[i];
     const Material& material = *batch.item->material;
     variant.cutOut = material.texture && material.blend == Blend::CutOut;
-    variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr;
-    variant.projected = projecting && material.glow < 1;
     variant.thinned = batch.item->thinned;
+    // A thinned surface without a picture takes the textured program with plain white, which multiplies its colour by
+    // exactly 1, since a software driver holds about 2 MB for each program and these are built during play.
+    variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr || variant.thinned;
+    variant.projected = projecting && material.glow < 1;
     variant.slanted =
-        variant.textured && !variant.caster && resources.textures.leavesSlantToShader(*material.texture, quality);
+        material.texture && !variant.caster && resources.textures.leavesSlantToShader(*material.texture, quality);
     resources.shaders.use(variant);
     if (variant.textured) resources.textures.bind(kPictureUnit, material.texture, quality, true);
     drawBatch(batch, resources);

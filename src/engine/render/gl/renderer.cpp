@@ -48,6 +48,7 @@ FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
   drawFlat(engine, engine.gui().drawList().overlay, screen.size);
   resources_.stats.textureBytes = resources_.textures.bytes();
   resources_.stats.meshBytes = scenePass_.meshBytes();
+  resources_.stats.shaderPrograms = resources_.shaders.count();
   return resources_.stats;
 }
 

@@ -41,6 +41,7 @@ class Shaders {
   void use(const ShaderVariant& variant);
   // The place of a uniform in the variant in use.
   GLint uniform(const char* name) const { return glGetUniformLocation(current_, name); }
+  int count() const { return static_cast<int>(programs_.size()); }
 
  private:
   GLuint build(const ShaderVariant& variant) const;
