@@ -71,7 +71,7 @@ class Transport {
 // How a port shares its links out among the addresses that open them, so that a few cannot take them all. The
 // default shares nothing out. While the links are nearly all taken, a request from an address that has fewer
 // unsettled links than another closes the oldest of that other's: a newcomer gets in under a flood from a few
-// addresses. The counts are kept as links come and go, so each request costs O(log n) however many links there are.
+// addresses. The counts are kept as links come and go, so each request costs O(1) however many links there are.
 struct Admission {
   // Links from one IP address, open, opening or closing; 0 bounds nothing and shares nothing out.
   int linksPerAddress = 0;
