@@ -341,6 +341,24 @@ TEST_F(Light, DimAmbientLightMakesANightThatIsDarkButNotBlack) {
   EXPECT_GT(night, day * 0.2f);
 }
 
+TEST_F(Light, WhatShowsItsOwnColoursTakesNoProjectedLightAndNoProgramOfItsOwn) {
+  const Texture stripes([] { return paintImage(2, 1, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlack; }); },
+                        kTiledBlocky);
+  auto& projector = add<Projector>({0, 5, 0});
+  projector.material = keep({.colour = {1, 1, 1, 0.25f}, .texture = &stripes});
+  projector.size = 20;
+  shoot();
+  const int programs = window->stats().shaderPrograms;
+
+  addBox({5, 0.5f, 0}, unlit(kBlue));
+  const Colour lit = seen(0.5f, 0);
+  EXPECT_EQ(window->stats().shaderPrograms, programs);
+  projector.object().setPosition({0, -5, 0});
+  const Colour unlitByIt = seen(0.5f, 0);
+  EXPECT_TRUE(lit == unlitByIt) << "it is " << lit.r << ", " << lit.g << ", " << lit.b << " where it was "
+                                << unlitByIt.r << ", " << unlitByIt.g << ", " << unlitByIt.b;
+}
+
 TEST_F(Light, TheProjectorLightsWhatLiesBelowIt) {
   const Colour plain = seen(0.5f, 0);
   const Texture stripes([] { return paintImage(2, 1, [](Vec2 uv) { return uv.x < 0.5f ? kRed : kBlack; }); },

@@ -37,7 +37,9 @@ void MeshQueue::flush(GpuResources& resources, ShaderVariant variant, const Qual
     // A thinned surface without a picture takes the textured program with plain white, which multiplies its colour by
     // exactly 1, since a software driver holds about 2 MB for each program and these are built during play.
     variant.textured = variant.caster ? variant.cutOut : material.texture != nullptr || variant.thinned;
-    variant.projected = projecting && material.glow < 1;
+    // What shows its own colours (a glow of 1) loses the projected light in the shader's last mix, so it shares the
+    // program rather than have one of its own.
+    variant.projected = projecting;
     variant.slanted =
         material.texture && !variant.caster && resources.textures.leavesSlantToShader(*material.texture, quality);
     resources.shaders.use(variant);
