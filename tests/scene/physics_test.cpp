@@ -131,7 +131,8 @@ TEST_F(PhysicsTest, ALineCastHitsTriggersButNotWhatItStartsIn) {
   EXPECT_EQ(physics.lineCast({0, 0, 0}, {0, 0, 9}), nullptr);
 }
 
-// Solids, triggers and controllers are kept apart, and a cast must still stop at whichever comes first.
+// Solids, triggers and controllers are kept apart, and a cast must still stop at whichever comes first. A wall cast
+// passes through the swimmer.
 TEST_F(PhysicsTest, ALineCastStopsAtTheFirstOfSolidsTriggersAndControllers) {
   SceneObject& wall = thing("wall", {}, Collider::box({4, 4, 0.2f}), Kind::Solid);
   SceneObject& den = thing("den", {}, Collider::sphere(1), Kind::Trigger);
@@ -148,6 +149,7 @@ TEST_F(PhysicsTest, ALineCastStopsAtTheFirstOfSolidsTriggersAndControllers) {
     prey.setPosition({0, 0, row.prey});
     EXPECT_EQ(game.engine.physics().lineCast({0, 0, 0}, {0, 0, 12}), row.first) << row.wall << row.den << row.prey;
     EXPECT_EQ(game.engine.physics().lineCast({0, 0, 0}, {0, 0, 12}, true), row.firstSolid) << row.wall << row.den;
+    EXPECT_EQ(game.engine.physics().wallCast({0, 0, 0}, {0, 0, 12}), &wall) << row.wall << row.prey;
   }
 }
 

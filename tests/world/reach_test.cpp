@@ -4,6 +4,7 @@
 
 #include "engine/net/network.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/tide_control.h"
 #include "world/world_fixture.h"
 
 namespace zul {
@@ -326,6 +327,36 @@ TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
 
   placeCreature(eel.game, {4, kLow, 2}, 270);
   swimUntil(eel.game, [&] { return eel.game.control("pickup") != nullptr; });
+}
+
+// A predator that circles a creature as it bites it passes between the creature and what it touches. A swimmer is no
+// wall: the button stays through every frame of the bites, and a tap of the key takes the item at once, at the frame
+// rate of a loaded machine.
+TEST_F(ReachTest, APredatorBitingInBetweenHidesNothing) {
+  world.frameTime = 1.0 / 27;
+  hubOf(host).tideControl->identity().call("setTide", To::All, int{kHighTide});
+  const NetworkPlayers& self = creatureOf(host);
+  for (const char* name : {"Rope", "Coral Red"}) {
+    SCOPED_TRACE(name);
+    SceneObject& item = spawn(host, name, {0, kFloor, 0});
+    approach(host, item.position(), "pickup");
+    SceneObject& predator = spawn(host, "Angler", self.object().position() + Vec3(3, 1, -3));
+    int bites = 0;
+    int unoffered = 0;
+    for (int frame = 0; frame < 81; ++frame) {
+      host.state().healthAmount = 100;
+      world.step();
+      bites += host.state().healthAmount < 100;
+      unoffered += host.control("pickup") == nullptr;
+    }
+    EXPECT_GE(bites, 2);
+    EXPECT_EQ(unoffered, 0) << "frames of the bites without the button";
+    host.strike(Key{'e'});
+    EXPECT_EQ(self.inventory.itemName(1), name);
+    predator.destroy();
+    world.run(kActionLock);
+    drop(host);
+  }
 }
 
 // Two items craft when their models meet, and not while there is water between them.

@@ -10,7 +10,11 @@ Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {}
 Physics::~Physics() = default;
 
 SceneObject* Physics::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
-  return world_->lineCast(from, to, solidsOnly);
+  return world_->lineCast(from, to, solidsOnly ? PhysicsWorld::Stops::AtSolids : PhysicsWorld::Stops::AtAll);
+}
+
+SceneObject* Physics::wallCast(Vec3 from, Vec3 to) {
+  return world_->lineCast(from, to, PhysicsWorld::Stops::AtWalls);
 }
 
 void Physics::step() {

@@ -17,6 +17,8 @@ class Physics {
   // The object of the first collider on the line, or null. Triggers count unless `solidsOnly`, and character
   // controllers always; a reach or a feeler never, nor a collider that the line starts inside.
   SceneObject* lineCast(Vec3 from, Vec3 to, bool solidsOnly = false);
+  // As a line cast of solids alone, but it passes through character controllers: a swimmer is no wall.
+  SceneObject* wallCast(Vec3 from, Vec3 to);
 
   // Moves the rigid bodies by one fixed step, then tells scripts of the contacts that began and ended.
   void step();

@@ -139,17 +139,17 @@ std::vector<PhysicsBody*> PhysicsWorld::near(const BoundsTree::Bounds& box, unsi
   return std::move(collector.found);
 }
 
-SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, bool solidsOnly) {
+SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, Stops stops) {
   struct Closest : btCollisionWorld::ClosestRayResultCallback {
-    Closest(Vec3 start, Vec3 end, bool solids)
-        : ClosestRayResultCallback(toBullet(start), toBullet(end)), solidsOnly(solids) {}
+    Closest(Vec3 start, Vec3 end, Stops at) : ClosestRayResultCallback(toBullet(start), toBullet(end)), stops(at) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return wants(bodyOf(*proxy)); }
     bool wants(const PhysicsBody& body) const {
-      if (body.collider.isToucher() || (solidsOnly && body.collider.isTrigger())) return false;
+      if (body.collider.isToucher() || (stops != Stops::AtAll && body.collider.isTrigger())) return false;
+      if (stops == Stops::AtWalls && body.controller) return false;
       return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
-    bool solidsOnly;
-  } closest(from, to, solidsOnly);
+    Stops stops;
+  } closest(from, to, stops);
 
   if (same(from, to)) return nullptr;
   placeMoved();

@@ -21,7 +21,9 @@ class PhysicsWorld {
   void remove(Collider& collider);
   void noteMoved(Collider& collider);
 
-  SceneObject* lineCast(Vec3 from, Vec3 to, bool solidsOnly);
+  // What a line cast stops at. None stops at a reach or a feeler.
+  enum class Stops { AtAll, AtSolids, AtWalls };
+  SceneObject* lineCast(Vec3 from, Vec3 to, Stops stops);
   // Where a controller ends up when it tries to move by `motion`.
   Vec3 slide(Collider& controller, Vec3 motion);
   void step();

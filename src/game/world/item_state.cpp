@@ -58,7 +58,7 @@ bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {
   // Its nearest part, what of that stands highest, over a low wall, and its middle.
   const Vec3 top(nearest.x, body.centre.y + half.y, nearest.z);
   return std::ranges::any_of(std::array{nearest, top, body.centre}, [&](Vec3 part) {
-    const SceneObject* hit = self.engine().physics().lineCast(eye, Vec3(self.matrix() * Vec4(part, 1)), true);
+    const SceneObject* hit = self.engine().physics().wallCast(eye, Vec3(self.matrix() * Vec4(part, 1)));
     return !hit || hit == &self || hit == tempOBJCombine.get();
   });
 }

@@ -62,8 +62,9 @@ struct ItemState {
   Vec3 inFront() const;
   // Where the object comes to rest when the carrier lets it go: from in front of it, up to `kSetDown` lower.
   Vec3 setDown(const SceneObject& self, const SceneObject& carrier) const;
-  // Nothing solid but the object and its craft partner stands between `eye` and the nearest part of its body, the
-  // first collider, or the top of that part, or the body's middle.
+  // No wall but the object and its craft partner stands between `eye` and the nearest part of its body, the first
+  // collider, or the top of that part, or the body's middle. A swimmer in between, such as a predator circling as it
+  // bites, hides nothing.
   bool isInSightOf(const SceneObject& self, Vec3 eye) const;
   void setCarried(bool carried);
   // 1 hides and 0 shows; any other value does nothing.
