@@ -81,5 +81,33 @@ TEST_F(ArrivalTest, AtHighTideNoRespawnComesWithinReachOfAPredatorOrADen) {
   }
 }
 
+// A name label keeps its size on the screen, so its scale follows its distance from the eye that draws the frame. On
+// the first frame at the new place the camera has just jumped there from the grave, and a size taken from where it
+// was would draw the label two and a half times as large, close up.
+TEST_F(ArrivalTest, EveryFrameOfARespawnDrawsTheLabelAtItsUsualSize) {
+  constexpr float kTrueSizeDistance = 8;
+  constexpr float kLargestScale = 2.5f;
+  const SceneObject& label = *creatureOf(guest).nameText;
+  const SceneObject& eye = *hubOf(guest).cameraObj;
+  const auto worstScale = [&](int frames) {
+    float worst = 1;
+    for (int frame = 0; frame < frames; ++frame) {
+      world.step();
+      const float wanted = std::min(glm::distance(label.position(), eye.position()) / kTrueSizeDistance, kLargestScale);
+      const float ratio = label.scale().y / wanted;
+      worst = std::max({worst, ratio, 1 / ratio});
+    }
+    return worst;
+  };
+  for (int respawn = 0; respawn < 3; ++respawn) {
+    defeat(guest);
+    world.run(3.1);
+    const Vec3 grave = creatureOf(guest).object().position();
+    guest.feed(PadButtonEvent{Button::A});
+    EXPECT_LT(worstScale(20), 1.01f) << "the respawn " << respawn;
+    EXPECT_GT(glm::distance(creatureOf(guest).object().position(), grave), 1) << "there was no respawn";
+  }
+}
+
 }  // namespace
 }  // namespace zul

@@ -17,10 +17,9 @@ constexpr std::array<std::string_view, 7> kPerkTitles = {"None",     "Whale",   
 
 // A label keeps its size on the screen, so that a near one hides nothing and a far one can still be read. Only in the
 // distance does it shrink with its creature.
-void holdUpTo(SceneObject& label, Vec3 eye) {
+void sizeFor(SceneObject& label, Vec3 eye) {
   constexpr float kTrueSizeDistance = 8;
   constexpr float kLargestScale = 2.5f;
-  label.lookAt(eye);
   label.setLocalScale(Vec3(std::min(glm::distance(label.position(), eye) / kTrueSizeDistance, kLargestScale)));
 }
 
@@ -106,11 +105,20 @@ void pauseMenu::setupPlayers() {
 
 void pauseMenu::remoteUpdate() {
   for (const Ref<SceneObject>& label : namesArray) {
-    if (label) holdUpTo(*label, cameraObj->position());
+    if (label) label->lookAt(cameraObj->position());
   }
   offset += 0.0005f;
   if (offset >= 1) offset = 0;
   if (surfaceMove) surfaceMove->offset = Vec2(offset);
+}
+
+// The size is taken from the eye that draws the frame: the camera follows late in the frame, after the labels have
+// turned to it, and a respawn moves the creature during the GUI pass. Taken before either, on the first frame at a new
+// place, it came from a camera still far off and drew the label close up at its largest.
+void pauseMenu::sizeLabels() {
+  for (const Ref<SceneObject>& label : namesArray) {
+    if (label) sizeFor(*label, cameraObj->position());
+  }
 }
 
 void pauseMenu::getWP() {

@@ -135,6 +135,7 @@ class pauseMenu : public GameScript {
   void setFontSizes();
   Routine finishSetUp();
   void drawNotices(Gui& gui) const;
+  void sizeLabels();
 
   KeyMode keyMode() const;
   void drawScreen(Gui& gui);

@@ -31,6 +31,7 @@ void pauseMenu::onGui(Gui& gui) {
   gui.setSkin(skin);
   if (playerScript && !loadingBook) drawScreen(gui);
   input().setKeyMode(keyMode());
+  sizeLabels();
 }
 
 KeyMode pauseMenu::keyMode() const {
