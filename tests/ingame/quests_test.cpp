@@ -189,7 +189,7 @@ TEST_F(EveryQuest, AnEventQuestHasADeedThatCompletesIt) {
        [&] {
          take("Mine");
          drop(guest);
-         placeCreature(guest, {0, kLow, -9});
+         placeCreature(guest, {host.scene().find("Mine")->position().x, kLow, -9});
          world.run(2);
          swimUntil(guest, [&] { return bob.healthAmount < 50; });
        }},

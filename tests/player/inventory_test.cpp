@@ -57,8 +57,8 @@ TEST_F(Carrying, PickingUpAndDroppingCostEnergyAndLockTheButtons) {
   EXPECT_NEAR(guest.state().energyAmount, 50 - 2 * 1.4f - 0.15f, 0.06f);
   EXPECT_FALSE(guest.control("pickup"));
   world.run(1.3);
-  // Let go, it lies just ahead of the creature's nose, and a nudge forward touches it.
-  guest.setAxis(Axis::Vertical, 0.3f);
+  // Let go, it lies beside the creature, where it was held, and the creature swims up to it.
+  ASSERT_TRUE(swimTo(guest, pearl.position(), 1));
   EXPECT_TRUE(world.runUntil([&] { return guest.control("pickup"); }, 1));
 }
 
@@ -207,10 +207,10 @@ TEST_F(Carrying, WhatAKickedPlayerHeldStaysInTheSea) {
   switchTo(Button::R1);
   const Ref<SceneObject> inHand = take("Bone");
   placeCreature(guest, {-10, 5, 10});
-  // Each is left in front of where the creature was, as if it had been let go there.
+  // Each is left where the creature held it, as if it had been let go there.
   const auto inFront = [&](const SceneObject& item) {
     const SceneObject& copy = *copyOn(guest, item);
-    return Vec3(copy.parent()->matrix() * Vec4(copy.get<TriggerObject>()->inFront(), 1));
+    return Vec3(copy.parent()->matrix() * Vec4(copy.get<TriggerObject>()->letGoPlace(), 1));
   };
   const Vec3 heldAt[] = {inFront(*stowed), inFront(*inHand)};
   host.engine.network().kick(guest.engine.network().ownId());

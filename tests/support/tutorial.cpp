@@ -17,12 +17,12 @@ bool act(TestGame& game, std::string_view objectName, std::string_view action) {
   return true;
 }
 
-// Steers the place where what is held is let go, some way in front of the creature, to the point.
+// Steers the place where what is held is let go, beside the creature, to the point.
 bool bring(TestGame& game, const SceneObject& held, Vec3 point) {
   const SceneObject& creature = *game.scene().find(kLocalPlayerName);
-  const Vec3 inFront = held.get<TutorialTriggerObject>()->inFront();
+  const Vec3 letGoPlace = held.get<TutorialTriggerObject>()->letGoPlace();
   const auto steer = [&] {
-    const Vec3 letGo = creature.matrix() * Vec4(inFront, 1);
+    const Vec3 letGo = creature.matrix() * Vec4(letGoPlace, 1);
     if (glm::distance(point, letGo) <= 0.5f) return true;
     steerTowards(game, point - (letGo - creature.position()));
     return false;

@@ -147,7 +147,7 @@ TEST_F(Tutorial, ACarriedCoralIsNoPartnerButOneDroppedFarAwayStillIs) {
   game.press(Button::L1);
   placeAt({-15, 5, 15});
   game.press(Button::B);
-  // Let go, it lies just ahead of the creature's nose.
+  // Let go, it lies where it was held, at the creature's side.
   touchOnly(*red);
   game.press(Button::X);
   EXPECT_FALSE(red || orange);

@@ -40,8 +40,8 @@ struct Tutorial : testing::Test {
   }
   // Puts the creature where what it holds, let go, comes to rest on `target`.
   void bringTo(const SceneObject& target) {
-    const Vec3 inFront = pupil().inventory.inHand()->get<TutorialTriggerObject>()->inFront();
-    placeAt(target.position() - creature().rotation() * inFront + kUp * ItemState::kSetDown);
+    const Vec3 letGo = pupil().inventory.inHand()->get<TutorialTriggerObject>()->letGoPlace();
+    placeAt(target.position() - creature().rotation() * letGo + kUp * ItemState::kSetDown);
   }
 
   TestWorld world;

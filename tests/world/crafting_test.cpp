@@ -23,8 +23,14 @@ struct CraftingTest : WorldTest {
     const SceneObject& inHand = *copyOn(guest, carried);
     guest.state().energyAmount = 100;
     pickUp(guest, carried);
+    // What is held rides at the creature's side: line it up with what it is to be set down against.
+    const Vec3 at = creatureOf(guest).object().position();
+    placeCreature(guest, at + Vec3(lying.position().x - inHand.position().x, 0, 0));
     swimUntil(guest, [&] { return inHand.position().z >= touching; });
     drop(guest);
+    // And back in line, it swims onto the pair.
+    const Vec3 after = creatureOf(guest).object().position();
+    placeCreature(guest, {lying.position().x, after.y, after.z});
     swimUntil(guest, [&] { return guest.control("craft") != nullptr; });
     guest.press(Button::X);
     world.run(kActionLock);

@@ -123,12 +123,15 @@ TEST_F(ObjectsTest, WhatAKickedPlayerHeldStaysBehindVisibleAndFree) {
   guest.press(Button::R1);
   placeCreature(guest, {10, 5, 10});
   ASSERT_TRUE(box.get<TriggerObject>()->hidden);
+  // Stowed, it is held at the side all the same.
+  const Vec3 heldAt = box.position();
+  ASSERT_LT(glm::distance(heldAt, Vec3(10, 5, 10)), 5);
 
   host.engine.network().kick(guest.engine.network().ownId());
   world.run(1);
   TestGame& late = joinMatch(host);
   awaitAnnouncements(world);
-  EXPECT_LT(glm::distance(box.position(), Vec3(10, 5, 10)), 3);
+  EXPECT_LT(glm::distance(box.position(), heldAt), 0.1f);
   EXPECT_FALSE(box.get<AudioSource>()->isPlaying());
   for (TestGame* game : {&host, &witness, &late}) {
     const TriggerObject& copy = itemOn(*game, box);
@@ -186,7 +189,8 @@ TEST_F(ObjectsTest, AMineArmsAfterItsWarningHurtsOnceAndCanBeTakenAgain) {
   world.run(0.5);
   EXPECT_TRUE(itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive);
 
-  placeCreature(host, {0, kLow, -7});
+  // Let go, it lies at the guest's side, where it was held.
+  placeCreature(host, {mine.position().x, kLow, -7});
   swimUntil(host, [&] { return host.state().healthAmount < 50; });
   EXPECT_NEAR(host.state().healthAmount, 1, 0.8f);
   world.run(0.5);
@@ -203,10 +207,9 @@ TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterIts
   pickUp(guest, mine);
   guest.press(Button::B);
   world.run(kActionLock);
-  // Let go, it lies just ahead of the creature's nose, and a nudge forward touches it.
-  guest.setAxis(Axis::Vertical, 0.3f);
-  ASSERT_TRUE(world.runUntil([&] { return guest.control("pickup") != nullptr; }, 0.6));
-  guest.setAxis(Axis::Vertical, 0);
+  // Let go, it lies at the creature's side, where it was held, and the creature comes back to it at once.
+  placeCreature(guest, {mine.position().x, kLow, mine.position().z - 2});
+  swimUntil(guest, [&] { return guest.control("pickup") != nullptr; });
   guest.press(Button::A);
   world.run(4);
   for (TestGame* game : {&host, &guest}) {
@@ -221,6 +224,56 @@ TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterIts
   EXPECT_TRUE(world.runUntil([&] { return itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive; }, 5));
   EXPECT_NEAR(guest.engine.clock().now - dropped, 3.1, 0.2);
   EXPECT_EQ(guest.state().healthAmount, 100);
+}
+
+// What is let go comes down where it was seen held, at the creature's side, and onto the floor close under it, however
+// tall it is: held by a creature close over the floor, a tall piece reaches into it.
+TEST_F(ObjectsTest, WhatIsLetGoComesDownWhereItWasHeldOntoTheFloor) {
+  for (const char* name : {"Pearl", "Bone", "Mine", "Fence", "Wood Long"}) {
+    for (const float heading : {0.0f, 120.0f}) {
+      SCOPED_TRACE(testing::Message() << name << ", heading " << heading);
+      SceneObject& item = spawn(host, name, {0, kFloor, 0});
+      pickUp(guest, item);
+      placeCreature(guest, {10, kLow, 10}, heading);
+      const Vec3 heldAt = copyOn(guest, item)->position();
+      drop(guest);
+      const Collider::Shape& body = item.get<Collider>()->shape();
+      for (TestGame* game : {&host, &guest}) {
+        const Vec3 at = copyOn(*game, item)->position();
+        EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(heldAt.x, heldAt.z)), 0.01f);
+        EXPECT_NEAR(at.y + body.centre.y - body.size.y / 2, kFloor, 0.05f) << "its underside";
+      }
+      host.engine.network().destroy(item);
+      world.run(0.2);
+    }
+  }
+}
+
+// A creature that lets a mine go and waits where it is, close over the floor or in open water, level or diving, is
+// not hurt when the mine arms beside it.
+TEST_F(ObjectsTest, AMineLetGoBesideAStillCreatureArmsWithoutHurtingIt) {
+  struct Still {
+    Vec3 at;
+    Vec3 turn;
+  };
+  // Diving, the creature is turned as far as it may be.
+  constexpr Still kStills[] = {{{0, kLow, 0}, {0, 0, 0}}, {{0, kLow, 0}, {0, 135, 0}}, {{0, -0.9f, 0}, {-30, 45, 0}},
+                               {{0, 6, 0}, {0, 0, 0}},    {{0, 6, 0}, {-89, 0, 0}},    {{0, 6, 0}, {60, 90, 0}}};
+  for (const Still& still : kStills) {
+    SCOPED_TRACE(testing::Message() << "pitch " << still.turn.x << ", heading " << still.turn.y << " at "
+                                    << still.at.y);
+    SceneObject& mine = spawn(host, "Mine", {0, kFloor, 30});
+    pickUp(guest, mine);
+    creatureOf(guest).object().setPose({still.at, fromEuler(still.turn)});
+    world.run(0.5);
+    guest.press(Button::B);
+    world.run(5);
+    EXPECT_TRUE(itemOn(guest, mine).effectActive);
+    EXPECT_EQ(guest.state().healthAmount, 100);
+    guest.state().healthAmount = 100;
+    host.engine.network().destroy(mine);
+    placeCreature(guest, {-40, 10, 40});
+  }
 }
 
 TEST_F(ObjectsTest, ASwordHurtsOthersButNotWhoeverTakesOrCarriesIt) {

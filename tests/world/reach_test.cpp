@@ -305,6 +305,40 @@ TEST_F(ReachTest, TheHandTakenUpIsOfferedWhatTheCreatureTouches) {
   EXPECT_FALSE(guest.control("pickup")) << "back to the bone";
 }
 
+// A creature that touches things with its hand full is offered nothing for them; as it lets go of what it holds, the
+// empty hand is offered what it touches, without swimming off and back: a find to take, food to eat, a pair to craft.
+TEST_F(ReachTest, WhatTheCreatureTouchesAsItLetsGoIsOfferedToTheEmptyHand) {
+  struct Touched {
+    const char* name;
+    const char* action;
+    bool isFood = false;
+    // Lying against it, on the far side from where the let-go bone comes down.
+    const char* partner = nullptr;
+  };
+  constexpr Touched kTouched[] = {{"Pearl", "pickup"}, {"Seaweed", "eat", true}, {"Metal", "craft", false, "Metal"}};
+  for (const Touched& row : kTouched) {
+    SCOPED_TRACE(row.name);
+    SceneObject& bone = spawn(host, "Bone", {0, kFloor, -20});
+    pickUp(guest, bone);
+    SceneObject& spawned = spawn(host, row.name, {0, row.isFood ? 0 : kFloor, 0});
+    SceneObject* partner = row.partner ? &spawn(host, row.partner, {-1.5f, kFloor, 0}) : nullptr;
+    const SceneObject& item = row.isFood ? *copyOn(guest, spawned)->findChild("food") : *copyOn(guest, spawned);
+    const Bounds model = boundsOf(modelPoints(*item.get<TriggerObject>()->hideObject));
+    placeCreature(guest, {0, kLow, -7});
+    swimUntil(guest, [&] { return seenGap(guestSwimmer, item, model) <= 0; });
+    world.run(1);
+    ASSERT_LE(seenGap(guestSwimmer, item, model), 0);
+    EXPECT_FALSE(guest.control(row.action)) << "the hand holds the bone";
+
+    drop(guest);
+    EXPECT_TRUE(guest.control(row.action));
+    for (SceneObject* placed : {&bone, &spawned, partner}) {
+      if (placed) host.engine.network().destroy(*placed);
+    }
+    world.run(0.5);
+  }
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
 // pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {

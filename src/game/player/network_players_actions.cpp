@@ -114,6 +114,11 @@ void NetworkPlayers::drop() {
   sounds.drop();
   if (itemIs(inventory.inHand()->name, kArmsWhenDropped)) notice("actives in 3 seconds.. RUN !");
   letGo(inventory.inHand());
+  // The hand is empty now, and is offered what the creature still touches; what it let go, if the two touch where it
+  // comes to rest, is touched anew.
+  canPickup = false;
+  clearEatOffer();
+  offerWhatIsStillTouched();
   start(actionWait());
 }
 

@@ -28,23 +28,27 @@ Pose ItemState::hold() const {
 }
 
 Vec3 ItemState::setDown(const SceneObject& self, const SceneObject& carrier) const {
-  constexpr int kHalvings = 6;
-  const Vec3 start = carrier.matrix() * Vec4(inFront(), 1);
-  // From just inside the middle of the underside.
-  const Vec3 underside = [&] {
-    if (collider.empty()) return start;
-    const Collider::Shape& body = collider.front()->shape();
-    return start + self.rotation() * (body.centre - kUp * (body.size.y / 2 - 0.05f));
-  }();
+  constexpr int kHalvings = 8;
+  // Just inside the body, so that a floor or a partner that it lies on does not count.
+  constexpr float kInside = 0.05f;
+  const Vec3 start = carrier.matrix() * Vec4(letGoPlace(), 1);
+  if (collider.empty()) return start;
+  const Collider::Shape& body = collider.front()->shape();
+  const Vec3 underside = start + self.rotation() * (body.centre - kUp * (body.size.y / 2 - kInside));
+  const Vec3 top = start + self.rotation() * (body.centre + kUp * (body.size.y / 2 - kInside));
+  // From the height of its top, so that what was held half in the floor, as at a creature's side close over it, comes
+  // up onto it rather than sinking through.
+  const float rise = std::max(top.y - underside.y, 0.0f);
+  const Vec3 from = underside + kUp * rise;
   Physics& physics = self.engine().physics();
   float free = 0;
-  float blocked = kSetDown;
-  if (!physics.lineCast(underside, underside - kUp * blocked, true)) return start - kUp * blocked;
+  float blocked = rise + kSetDown;
+  if (!physics.lineCast(from, from - kUp * blocked, true)) return start - kUp * kSetDown;
   for (int halving = 0; halving < kHalvings; ++halving) {
     const float depth = (free + blocked) / 2;
-    (physics.lineCast(underside, underside - kUp * depth, true) ? blocked : free) = depth;
+    (physics.lineCast(from, from - kUp * depth, true) ? blocked : free) = depth;
   }
-  return start - kUp * free;
+  return start + kUp * (rise - free);
 }
 
 bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {

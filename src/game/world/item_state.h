@@ -43,9 +43,10 @@ struct ItemState {
   // A long piece reaches back at most this far, past the tail, so that close up it passes beside the camera rather
   // than behind the creature.
   static constexpr float kHoldBack = -1.5f;
-  // What is let go is set down in front of the creature, within its reach: the near side of the body this far ahead
-  // of its middle and the underside this far above, and from there it sinks by up to `kSetDown`, until it meets
-  // something solid, so that it can be set down on the floor, and on a rug there.
+  // A weapon, or a thing of no body, is held in front of the creature: the near side of the body this far ahead of
+  // its middle and the underside this far above. What is let go sinks from where it was held by up to `kSetDown`,
+  // until it meets something solid, so that it can be set down on the floor, and on a rug there; a piece held half
+  // in the floor, as beside a creature close over it, comes up onto it.
   static constexpr float kFrontAhead = 1;
   static constexpr float kFrontLift = 0.6f;
   static constexpr float kSetDown = kFrontLift + 0.55f;
@@ -58,9 +59,13 @@ struct ItemState {
   // The body's left side is `kHoldAside` to the right of the carrier's middle, its top `kHoldTop` above, and the
   // middle of its length `kHoldAhead` in front; it faces the way that the carrier faces. A weapon is held in front.
   Pose hold() const;
-  // Where the origin goes in front of the carrier, in its space, as it is let go.
+  // Where the origin goes in front of the carrier, in its space, for a weapon or a thing of no body.
   Vec3 inFront() const;
-  // Where the object comes to rest when the carrier lets it go: from in front of it, up to `kSetDown` lower.
+  // Where the origin is, in the carrier's space, as it is let go: where it was seen held, so that it comes down where
+  // the player put it.
+  Vec3 letGoPlace() const { return hold().position; }
+  // Where the object comes to rest when the carrier lets it go: from where it was held, up to `kSetDown` lower, or on
+  // the first solid below its top.
   Vec3 setDown(const SceneObject& self, const SceneObject& carrier) const;
   // No wall but the object and its craft partner stands between `eye` and the nearest part of its body, the first
   // collider, or the top of that part, or the body's middle. A swimmer in between, such as a predator circling as it

@@ -133,11 +133,11 @@ void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
 void TriggerObject::release() {
   // When the whole scene goes, the parent has gone first and there is nothing to save.
   if (!Parent) return;
-  // Where it would have been let go, in front of the carrier, which is still there.
+  // Where it would have been let go, beside the carrier, which is still there.
   const SceneObject* carrier = object().parent();
-  const Vec3 inFrontOfIt = carrier ? Vec3(carrier->matrix() * Vec4(inFront(), 1)) : object().position();
+  const Vec3 letGo = carrier ? Vec3(carrier->matrix() * Vec4(letGoPlace(), 1)) : object().position();
   object().setParent(Parent.get());
-  object().setPosition(inFrontOfIt);
+  object().setPosition(letGo);
   setFree();
   tempOBJ = nullptr;
   ItemState::HideStatus(0);
