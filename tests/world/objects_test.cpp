@@ -226,6 +226,23 @@ TEST_F(ObjectsTest, AMineTakenBackWhileItArmsIsHarmlessUntilTheWholeWaitAfterIts
   EXPECT_EQ(guest.state().healthAmount, 100);
 }
 
+// Each peer's call to arm a dropped mine arrives at a time of its own. One that comes late, after the mine has armed
+// and gone off, arms it no second time: on the peers where it would, the mine could no longer be taken.
+TEST_F(ObjectsTest, AMineThatHasGoneOffIsNotArmedAgainByALateCallToArmIt) {
+  const SceneObject& mine = spawn(host, "Mine", {0, kFloor, 0});
+  pickUp(guest, mine);
+  placeCreature(guest, {20, 5, 0});
+  guest.press(Button::B);
+  world.run(1);
+  itemOn(guest, mine).identity().call("mineActivate", To::All);
+  ASSERT_TRUE(world.runUntil([&] { return itemOn(host, mine).effectActive && itemOn(guest, mine).effectActive; }, 3));
+  itemOn(guest, mine).identity().call("mineDeactivate", To::All);
+  world.run(2);
+  for (TestGame* game : {&host, &guest}) {
+    EXPECT_FALSE(itemOn(*game, mine).effectActive) << "armed again on the " << (game == &host ? "host" : "guest");
+  }
+}
+
 // What is let go comes down where it was seen held, at the creature's side, and onto the floor close under it, however
 // tall it is: held by a creature close over the floor, a tall piece reaches into it.
 TEST_F(ObjectsTest, WhatIsLetGoComesDownWhereItWasHeldOntoTheFloor) {

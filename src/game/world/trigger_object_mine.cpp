@@ -34,15 +34,17 @@ bool TriggerObject::isTouchedNear(const Sender& sender) const {
 }
 
 // The wait is the player's chance to swim clear. Every peer that sees the drop sends this, and only a mine that lies
-// free from its drop to the end of the wait arms: a peer's call can come after the next pick-up.
+// free from its drop to the end of the wait, still waiting to arm, arms: a peer's call can come after the next pick-up,
+// or after the first call has armed it and something has set it off, and a mine that has gone off stays disarmed.
 Routine TriggerObject::mineActivate() {
   if (!colliderSphere || actionStatus != kFree) co_return;
   const int pickUps = pickUps_;
+  const auto stillArming = [&] { return pickUps_ == pickUps && awaitsArming_; };
   co_await seconds(2);
-  if (pickUps_ != pickUps) co_return;
+  if (!stillArming()) co_return;
   object().get<AudioSource>()->play();
   co_await seconds(1.1f);
-  if (pickUps_ == pickUps) setMine();
+  if (stillArming()) setMine();
 }
 
 // A carried mine is never armed.
