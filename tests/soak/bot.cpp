@@ -19,6 +19,13 @@ constexpr int kTappingFinger = 9;
 constexpr const char* kRemarks[] = {"hello ", "high five ", "schöne Grüße ", "/nonsense ", "rp waves "};
 constexpr Button kBrowsingButtons[] = {Button::Up, Button::Down, Button::Left, Button::Right};
 
+// Seen from above, let go here it comes to lie against the other.
+bool isOver(const SceneObject& held, const SceneObject& other) {
+  constexpr float kOver = 0.8f;
+  const Vec3 apart = held.position() - other.position();
+  return glm::length(Vec2(apart.x, apart.z)) < kOver;
+}
+
 bool isWeapon(const SceneObject& item) {
   return item.name == "Atlantis Sword" || item.name == "Trident" || item.name == "Mine";
 }
@@ -77,6 +84,12 @@ void Bot::play() {
   if (!self) return;
   if (now() > giveUp_) chooseErrand(*self);
   if (goal_) destination_ = goal_->position() + 0.6f * kUp;
+  // What it delivers is let go where it is held, at its side: that, and not the creature, must come onto the partner.
+  const SceneObject* held = self->inventory.inHand().get();
+  if (goal_ && errand_ == Errand::Deliver && held) {
+    const Vec3 aside = held->position() - self->object().position();
+    destination_ -= Vec3(aside.x, 0, aside.z);
+  }
   busy() ? releasePad(game) : steerTowards(game, destination_);
 
   if (now() < nextMove_) return;
@@ -135,8 +148,7 @@ void Bot::actOnOffers(NetworkPlayers& self) {
   } else if (game.control("pickup") && errand_ == Errand::Fetch && (self.tempOBJ == goal_ || oneIn(10))) {
     moves_ = {Button::A};
     giveUp_ = 0;
-  } else if (game.control("drop") && errand_ == Errand::Deliver &&
-             held->get<TriggerObject>()->tempOBJCombine.get() == goal_.get()) {
+  } else if (game.control("drop") && errand_ == Errand::Deliver && goal_ && isOver(*held, *goal_)) {
     moves_ = {Button::B};
   } else if (game.control("drop") && glm::distance(self.object().position(), destination_) < 2 &&
              (errand_ != Errand::Fight || held->name == "Mine")) {

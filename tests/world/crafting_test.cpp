@@ -28,10 +28,8 @@ struct CraftingTest : WorldTest {
     placeCreature(guest, at + Vec3(lying.position().x - inHand.position().x, 0, 0));
     swimUntil(guest, [&] { return inHand.position().z >= touching; });
     drop(guest);
-    // And back in line, it swims onto the pair.
-    const Vec3 after = creatureOf(guest).object().position();
-    placeCreature(guest, {lying.position().x, after.y, after.z});
-    swimUntil(guest, [&] { return guest.control("craft") != nullptr; });
+    // Let go against its partner, at the creature's side and clear of it, it is offered for crafting where it lies.
+    ASSERT_TRUE(guest.control("craft"));
     guest.press(Button::X);
     world.run(kActionLock);
   }

@@ -339,6 +339,35 @@ TEST_F(ReachTest, WhatTheCreatureTouchesAsItLetsGoIsOfferedToTheEmptyHand) {
   }
 }
 
+// What the creature lets go lies where it was held, at its side and clear of it. It can be taken back there without
+// swimming off and back, after a turn towards it too, and is no longer offered once the creature has swum away.
+TEST_F(ReachTest, WhatIsLetGoStaysWithinReachUntilTheCreatureSwimsOff) {
+  for (const char* name : {"Pearl", "Wood Long", "Mine"}) {
+    SCOPED_TRACE(name);
+    SceneObject& item = spawn(host, name, {0, kFloor, 0});
+    pickUp(guest, item);
+    drop(guest);
+    EXPECT_GT(seenGap(guestSwimmer, *copyOn(guest, item), boundsOf(modelPoints(*itemOn(guest, item).hideObject))), 0.5f)
+        << "it lies clear of the creature";
+    EXPECT_TRUE(guest.control("pickup"));
+
+    guest.setAxis(Axis::RightH, 0.5f);
+    world.run(0.5);
+    guest.setAxis(Axis::RightH, 0);
+    world.run(0.2);
+    EXPECT_TRUE(guest.control("pickup")) << "after a turn";
+
+    guest.setAxis(Axis::Vertical, -1);
+    world.run(1.5);
+    guest.setAxis(Axis::Vertical, 0);
+    world.run(0.2);
+    EXPECT_FALSE(guest.control("pickup")) << "from afar";
+    EXPECT_NE(itemOn(guest, item).tempOBJ.get(), &guestSwimmer.creature);
+    host.engine.network().destroy(item);
+    world.run(0.5);
+  }
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
 // pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {

@@ -81,6 +81,7 @@ void NetworkPlayers::onFrame() {
   movement();
   energyCheck();
   checks();
+  checkLetGoReach();
   if (staticV().healthAmount > 0) {
     engine().graphics().fogDensity = fogDensity(cameraObj->position().y, staticV().highTide());
   } else {
@@ -145,6 +146,8 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
   if (!damageWait) takeContactDamage(other);
   if (!playing) return;
   if (other.tag == kFoodTag || other.tag == kPickupTag) {
+    // Touched now, it is offered for as long as the contact lasts.
+    if (justLetGo.get() == &other) justLetGo = nullptr;
     std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
     touching.emplace_back(other);
   }

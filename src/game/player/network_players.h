@@ -143,6 +143,9 @@ class NetworkPlayers : public GameScript {
   void craft();
   void drop();
   void letGo(Ref<SceneObject>& slot);
+  void keepInReach(const Ref<SceneObject>& item);
+  // Ends the reach of what was let go once the creature has swum off.
+  void checkLetGoReach();
   void pickUp();
   void collectSpecial(const TriggerObject& item);
   Routine setLocal(Ref<SceneObject> item);
@@ -161,6 +164,11 @@ class NetworkPlayers : public GameScript {
   // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
   // taken, switched off or gone) leaves its entry behind, so each is checked before it is offered again.
   std::vector<Ref<SceneObject>> touching;
+  // What the creature has just let go and is still near enough to, and how near that is: the distance between the two
+  // middles as it let go, and `kLetGoSlack` more for a turn or a nudge towards it.
+  Ref<SceneObject> justLetGo;
+  float letGoReach = 0;
+  static constexpr float kLetGoSlack = 0.5f;
 
   bool waitAction = false;
   // The slots may be switched.
