@@ -69,8 +69,13 @@ void inAMatch() {
       }
     }
     creature.setRotation({});
+    game.state().cameraDistance = 0;
+    hubOf(game).setCameraDistance();
+    viewer.world.run(4);
+    // Let go, it comes down where it was seen held.
     game.press(Button::B);
     viewer.world.run(1.5);
+    sheet.add(name + ", let go", viewer.shoot());
     game.engine.network().destroy(item);
     viewer.world.run(0.5);
   }
