@@ -11,6 +11,10 @@ struct FrameStats {
   // Of the textures and of the meshes' buffers.
   std::size_t textureBytes = 0;
   std::size_t meshBytes = 0;
+  // Of the textures, those that outlast a change of scene: the game's painted ones and downloads. Pictures from files
+  // and tiled patterns go with their scene, and the renderer's own plain white is not counted.
+  int keptTextures = 0;
+  std::size_t keptTextureBytes = 0;
   // A software driver holds about 2 MB for each.
   int shaderPrograms = 0;
 };

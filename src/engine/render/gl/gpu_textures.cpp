@@ -138,10 +138,15 @@ bool GpuTextures::forgetIdlePictures() {
   return std::exchange(anyNew_, false) || idle > 0;
 }
 
-size_t GpuTextures::bytes() const {
-  size_t bytes = 0;
-  for (const auto& [texture, entry] : entries_) bytes += entry.bytes;
-  return bytes;
+GpuTextures::Held GpuTextures::held() const {
+  Held held;
+  for (const auto& [texture, entry] : entries_) {
+    held.bytes += entry.bytes;
+    if (entry.scenery || entry.bytes == 0 || texture == &white_) continue;
+    ++held.kept;
+    held.keptBytes += entry.bytes;
+  }
+  return held;
 }
 
 int GpuTextures::upload(const Texture& texture, bool onModel, Entry& entry) const {

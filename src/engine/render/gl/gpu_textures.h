@@ -36,7 +36,13 @@ class GpuTextures {
   // Frees the large pictures that have not been drawn since the last call. False when no texture came or went.
   bool forgetIdlePictures();
   // What the textures sent so far take on the card, their reduced copies included.
-  size_t bytes() const;
+  struct Held {
+    size_t bytes = 0;
+    // Of those that `forgetScenery` leaves.
+    int kept = 0;
+    size_t keptBytes = 0;
+  };
+  Held held() const;
 
  private:
   struct Entry {

@@ -46,7 +46,10 @@ FrameStats Renderer::draw(Engine& engine, const DrawArea& screen) {
     drawFlat(engine, engine.gui().drawList().backdrop, screen.size);
   }
   drawFlat(engine, engine.gui().drawList().overlay, screen.size);
-  resources_.stats.textureBytes = resources_.textures.bytes();
+  const GpuTextures::Held textures = resources_.textures.held();
+  resources_.stats.textureBytes = textures.bytes;
+  resources_.stats.keptTextures = textures.kept;
+  resources_.stats.keptTextureBytes = textures.keptBytes;
   resources_.stats.meshBytes = scenePass_.meshBytes();
   resources_.stats.shaderPrograms = resources_.shaders.count();
   return resources_.stats;
