@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "content/models/creatures.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/assets.h"
 #include "game/lobby/network_level_load.h"
@@ -25,8 +27,11 @@ static_assert((kRounds - 1) * kMapTypes.size() >= 50);
 struct Held {
   double objects = 0;
   double assets = 0;
-  // In MB.
+  // In MB: the textures but the creatures' skins, which the renderer keeps once they have been drawn, and all of them.
   double textures = 0;
+  double allTextures = 0;
+  // A count of the skins.
+  double skins = 0;
   double meshes = 0;
   double clips = 0;
 };
@@ -70,9 +75,24 @@ class ShownHost {
     const FrameStats drawn = shown_.window->stats();
     return {.objects = static_cast<double>(game.engine.scene().objectCount()),
             .assets = static_cast<double>(game.engine.assets().count()),
-            .textures = static_cast<double>(drawn.textureBytes) / 1e6,
+            .textures = static_cast<double>(drawn.textureBytes - drawn.keptTextureBytes) / 1e6,
+            .allTextures = static_cast<double>(drawn.textureBytes) / 1e6,
+            .skins = static_cast<double>(drawn.keptTextures),
             .meshes = static_cast<double>(drawn.meshBytes) / 1e6,
             .clips = static_cast<double>(game.engine.devices().speakers->heldClips())};
+  }
+
+  // The skins that the match has been able to show, and so the most that the renderer keeps: each player's own and the
+  // first of its creature, which a player's creature wears for a moment when it comes into a map, and the three of each
+  // predator.
+  double skinsShown() {
+    std::set<std::pair<int, int>> worn;
+    for (int seat = 0; seat < kFullMatchPlayers; ++seat) {
+      worn.emplace(seatCreature(seat), seatSkin(seat));
+      worn.emplace(seatCreature(seat), 1);
+    }
+    for (const Ref<SceneObject>& predator : game.scene().findAllTagged(kEnemyTag)) predators_.insert(predator->name);
+    return static_cast<double>(worn.size() + predators_.size() * kCreatureSkins);
   }
 
   // Returns once everybody is in the new map.
@@ -97,6 +117,8 @@ class ShownHost {
 
   ShownGame shown_;
   Pace pace_;
+  // The kinds seen so far, by name.
+  std::set<std::string> predators_;
 
  public:
   TestGame& game = shown_.game;
@@ -140,10 +162,12 @@ void measureMemory(Report& report) {
   // Each round ends where it began, so that like is compared with like, and each is judged.
   std::vector<double> rounds;
   std::vector<Held> held;
+  double skins = 0;
   while (rounds.size() < kRounds) {
     for (size_t change = kMapTypes.size(); change-- > 0;) shown.changeMap(kMapTypes[change]);
     rounds.push_back(shown.playFullMatch() - empty);
     held.push_back(shown.held());
+    skins = shown.skinsShown();
     report.atMost("After round " + std::to_string(rounds.size()) + " of every map", rounds.back(), 80, "MB",
                   "above the empty window");
   }
@@ -164,7 +188,17 @@ void measureMemory(Report& report) {
               changes.c_str());
   back("Objects", &Held::objects, "", 0.01, 0);
   back("Assets", &Held::assets, "", 0, 0);
-  back("Texture memory on the card", &Held::textures, "MB", 0.02, 0);
+  // A picture or two in view, as much as before the skins were counted apart.
+  report.atMost("Texture memory on the card but the skins, the last round against the first",
+                held.back().textures - held.front().textures, 0.02 * held.front().allTextures, "MB",
+                rounded(held.front().textures) + " then " + rounded(held.back().textures));
+  // Every skin that has been drawn stays, so those first drawn after the first round may be added, up to all of them.
+  report.atMost("Skins kept on the card, the last round against the first", held.back().skins - held.front().skins,
+                skins - held.front().skins, "",
+                rounded(held.front().skins) + " then " + rounded(held.back().skins) + " of the " + rounded(skins) +
+                    " that the match shows");
+  Report::mention("Texture memory on the card, skins and all", held.back().allTextures - held.front().allTextures, "MB",
+                  rounded(held.front().allTextures) + " then " + rounded(held.back().allTextures));
   back("Mesh memory on the card", &Held::meshes, "MB", 0.02, 0);
   back("Clips held", &Held::clips, "", 0, 2);
   Report::mention("Resident memory, last round against the first", rounds.back() - rounds.front(), "MB",

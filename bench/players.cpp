@@ -33,13 +33,21 @@ TestGame& addPlayer(TestWorld& world, int seat, Devices devices) {
   TestGame& game = world.addGame(std::move(devices));
   StaticV& state = game.state();
   state.name = "Swimmer " + toText(seat);
-  state.character = 1 + seat % static_cast<int>(kAniSpeed.size());
-  state.skin = 1 + seat % CreatureLook::kSkins;
+  state.character = seatCreature(seat);
+  state.skin = seatSkin(seat);
   state.accessory = 1 + seat % 30;
   state.trailColour = 1 + seat % CreatureLook::kTrails;
   state.trailStyle = 1 + seat / 2 % CreatureLook::kTrails;
   state.colour = seat % static_cast<int>(kColourNames.size());
   return game;
+}
+
+int seatCreature(int seat) {
+  return 1 + seat % static_cast<int>(kAniSpeed.size());
+}
+
+int seatSkin(int seat) {
+  return 1 + seat % CreatureLook::kSkins;
 }
 
 void swim(TestGame& game, int seat) {

@@ -18,6 +18,9 @@ class Pace {
 
 // A game on real sockets. Each seat has a name and a look of its own, so that no two share more than they must.
 TestGame& addPlayer(TestWorld& world, int seat, Devices devices = {});
+// The creature, 1..17, and the skin, 1..3, that the player in `seat` wears.
+int seatCreature(int seat);
+int seatSkin(int seat);
 // Holds the creature's pad for the next frame: at full speed, and in a wide curve unless a goal is given. It is kept
 // fed and healthy, since the defeated do not swim.
 void swim(TestGame& game, int seat);
