@@ -46,6 +46,29 @@ TEST_F(ObjectsTest, AKickDuringTheWaitLeavesTheObjectVisible) {
   EXPECT_TRUE(pearl.get<TriggerObject>()->hideObject->active());
 }
 
+// A peer that waits for the carrier of a pick-up, which leaves before the wait ends, leaves the object where it lies,
+// as the host does, and not at the place of a let-go from the middle of the sea.
+TEST_F(ObjectsTest, APickUpWhoseCarrierLeavesDuringTheWaitLeavesTheObjectWhereItLies) {
+  TestGame& witness = joinMatch(host);
+  awaitAnnouncements(world);
+  const Vec3 lies(10, kFloor, 10);
+  const SceneObject& sign = spawn(host, "Sign Sun", lies);
+  placeCreature(guest, lies + Vec3(0, 2, -2));
+  itemOn(guest, sign)
+      .identity()
+      .call("action", To::All, int{TriggerObject::kPickUp}, creatureOf(guest).viewId, copyOn(guest, sign)->position(),
+            Quat{});
+  world.run(0.15);
+  host.engine.network().kick(guest.engine.network().ownId());
+  world.run(2);
+  for (TestGame* game : {&host, &witness}) {
+    EXPECT_EQ(itemOn(*game, sign).actionStatus, TriggerObject::kFree);
+    EXPECT_LT(glm::distance(copyOn(*game, sign)->position(), lies), 0.01f)
+        << (game == &host ? "host" : "witness") << " at " << copyOn(*game, sign)->position().x << ", "
+        << copyOn(*game, sign)->position().z;
+  }
+}
+
 TEST_F(ObjectsTest, TwoWhoGrabAtOnceLeaveItFreeWhenBothHaveDropped) {
   const SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
   world.network.conditions.delay = 0.2;

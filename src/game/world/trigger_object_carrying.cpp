@@ -133,9 +133,11 @@ void TriggerObject::drop(const SceneObject* carrier, const Pose& pose) {
 void TriggerObject::release() {
   // When the whole scene goes, the parent has gone first and there is nothing to save.
   if (!Parent) return;
-  // Where it would have been let go, beside the carrier, which is still there.
+  // Where it would have been let go, beside the carrier, which is still there. A free object whose pick-up found no
+  // carrier has none, and stays where it lies.
   const SceneObject* carrier = object().parent();
-  const Vec3 letGo = carrier ? Vec3(carrier->matrix() * Vec4(letGoPlace(), 1)) : object().position();
+  const bool carried = carrier && carrier != Parent.get();
+  const Vec3 letGo = carried ? Vec3(carrier->matrix() * Vec4(letGoPlace(), 1)) : object().position();
   object().setParent(Parent.get());
   object().setPosition(letGo);
   setFree();
