@@ -1,3 +1,4 @@
+#include "content/templates/player_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/network.h"
 #include "world/world_fixture.h"
@@ -284,6 +285,31 @@ TEST_F(ObjectsTest, WhatIsLetGoComesDownWhereItWasHeldOntoTheFloor) {
         EXPECT_NEAR(at.y + body.centre.y - body.size.y / 2, kFloor, 0.05f) << "its underside";
       }
       host.engine.network().destroy(item);
+      world.run(0.2);
+    }
+  }
+}
+
+// Let go by a creature close over the floor, level or diving, what it held comes to rest on the floor, not under it:
+// diving, where it was held lies in the floor.
+TEST_F(ObjectsTest, WhatIsLetGoCloseOverTheFloorRestsOnIt) {
+  constexpr float kLowest = kFloor + kCreatureRadius;
+  for (const char* name : {"Metal", "Bone", "Wood Long"}) {
+    for (const float pitch : {0.0f, 30.0f, 60.0f}) {
+      SCOPED_TRACE(testing::Message() << name << ", pitch " << pitch);
+      SceneObject& item = spawn(host, name, {0, kFloor, 0});
+      pickUp(guest, item);
+      creatureOf(guest).object().setPose({{10, kLowest, 10}, fromEuler({pitch, 0, 0})});
+      world.run(0.5);
+      drop(guest);
+      const Collider::Shape& body = item.get<Collider>()->shape();
+      for (TestGame* game : {&host, &guest}) {
+        const SceneObject& copy = *copyOn(*game, item);
+        const float underside = (copy.matrix() * Vec4(body.centre - kUp * (body.size.y / 2), 1)).y;
+        EXPECT_NEAR(underside, kFloor, 0.1f) << "the middle of its underside";
+      }
+      host.engine.network().destroy(item);
+      placeCreature(guest, {-40, 10, 40});
       world.run(0.2);
     }
   }

@@ -36,9 +36,10 @@ Vec3 ItemState::setDown(const SceneObject& self, const SceneObject& carrier) con
   const Collider::Shape& body = collider.front()->shape();
   const Vec3 underside = start + self.rotation() * (body.centre - kUp * (body.size.y / 2 - kInside));
   const Vec3 top = start + self.rotation() * (body.centre + kUp * (body.size.y / 2 - kInside));
-  // From the height of its top, so that what was held half in the floor, as at a creature's side close over it, comes
-  // up onto it rather than sinking through.
-  const float rise = std::max(top.y - underside.y, 0.0f);
+  // From the height of its top, or of the carrier's middle, which is in open water, if that is higher: what was held
+  // half or wholly in the floor, as at the side of a creature that dives close over it, comes up onto it rather than
+  // sinking through.
+  const float rise = std::max(std::max(top.y, carrier.position().y) - underside.y, 0.0f);
   const Vec3 from = underside + kUp * rise;
   Physics& physics = self.engine().physics();
   float free = 0;

@@ -46,7 +46,7 @@ struct ItemState {
   // A weapon, or a thing of no body, is held in front of the creature: the near side of the body this far ahead of
   // its middle and the underside this far above. What is let go sinks from where it was held by up to `kSetDown`,
   // until it meets something solid, so that it can be set down on the floor, and on a rug there; a piece held half
-  // in the floor, as beside a creature close over it, comes up onto it.
+  // in the floor, or wholly, as beside a creature close over it that dives, comes up onto it.
   static constexpr float kFrontAhead = 1;
   static constexpr float kFrontLift = 0.6f;
   static constexpr float kSetDown = kFrontLift + 0.55f;
@@ -65,7 +65,7 @@ struct ItemState {
   // the player put it.
   Vec3 letGoPlace() const { return hold().position; }
   // Where the object comes to rest when the carrier lets it go: from where it was held, up to `kSetDown` lower, or on
-  // the first solid below its top.
+  // the first solid below its top or the carrier's middle, whichever is higher.
   Vec3 setDown(const SceneObject& self, const SceneObject& carrier) const;
   // No wall but the object and its craft partner stands between `eye` and the nearest part of its body, the first
   // collider, or the top of that part, or the body's middle. A swimmer in between, such as a predator circling as it
