@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -68,6 +70,33 @@ ShaderCache::~ShaderCache() {
 
 void ShaderCache::use() const {
   setenv("MESA_SHADER_CACHE_DIR", folder_.c_str(), 1);
+}
+
+namespace {
+
+// In seconds, summed over the cores.
+double machineBusyTime() {
+  std::string cpu;
+  double user = 0, nice = 0, system = 0, idle = 0, waiting = 0, interrupts = 0, softInterrupts = 0, stolen = 0;
+  std::ifstream("/proc/stat") >> cpu >> user >> nice >> system >> idle >> waiting >> interrupts >> softInterrupts >>
+      stolen;
+  require(cpu == "cpu", "the machine's processor time can be read");
+  return (user + nice + system + interrupts + softInterrupts + stolen) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ownTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+OtherWork::OtherWork() : start_(wallTime()), machineBusy_(machineBusyTime()), own_(ownTime()) {}
+
+double OtherWork::cores() const {
+  const double others = (machineBusyTime() - machineBusy_) - (ownTime() - own_);
+  return std::max(0.0, others / (wallTime() - start_));
 }
 
 FirstFrame runToFirstFrame(const char* program) {

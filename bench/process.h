@@ -46,6 +46,20 @@ class ShaderCache {
   std::string folder_;
 };
 
+// The processor time that the rest of the machine took over a stretch of real time, in cores: all busy time less this
+// process's own. The drawing spreads over every core, so a frame rate read beside other work is lower by about as much,
+// and says little about the program. The display server's work for this process counts as other work.
+class OtherWork {
+ public:
+  OtherWork();
+  double cores() const;
+
+ private:
+  double start_;
+  double machineBusy_;
+  double own_;
+};
+
 // A program at the moment that it has shown its first frame.
 struct FirstFrame {
   double seconds;

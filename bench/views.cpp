@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <numeric>
+#include <thread>
 
+#include "engine/core/text.h"
 #include "measurements.h"
 #include "players.h"
 #include "process.h"
@@ -19,8 +22,8 @@ struct Worst {
   double figure = 0;
   std::string remark;
 
-  void consider(double candidate, std::string_view map) {
-    if (candidate > figure) *this = {candidate, "on " + std::string(map)};
+  void consider(double candidate, std::string_view map, std::string_view more = {}) {
+    if (candidate > figure) *this = {candidate, "on " + std::string(map) + std::string(more)};
   }
 };
 
@@ -29,7 +32,13 @@ struct Views {
   Worst longestFrame;
   Worst drawCalls;
   Worst triangles;
+  // In cores, over the timed frames.
+  Worst otherWork;
 };
+
+std::string besideOtherWork(double cores) {
+  return ", beside " + rounded(cores) + " cores of other work";
+}
 
 // Four rows of four, right in front of the leader.
 void keepInView(TestGame& guest, int place, const SceneObject& leader) {
@@ -64,15 +73,18 @@ void tour(const MatchSettings& settings, int crowd, Views& views, int preset = k
   }
 
   std::vector<double> frames(static_cast<size_t>(kTourSeconds / guests.frameTime));
+  const OtherWork otherWork;
   for (double& seconds : frames) {
     seconds = frame();
     views.longestFrame.consider(seconds, settings.type);
     views.drawCalls.consider(shown.window->stats().drawCalls, settings.type);
     views.triangles.consider(shown.window->stats().triangles, settings.type);
   }
+  const double others = otherWork.cores();
   require(creaturesShown(shown.game) == crowd + 1, "the whole crowd is there");
   views.meanFrame.consider(std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size()),
-                           settings.type);
+                           settings.type, besideOtherWork(others));
+  views.otherWork.consider(others, settings.type);
 }
 
 Views tourEveryMap(const char* size, int crowd, double leastFrameRate, Report& report) {
@@ -81,6 +93,8 @@ Views tourEveryMap(const char* size, int crowd, double leastFrameRate, Report& r
   report.atLeast("Frame rate on the slowest map", 1 / views.meanFrame.figure, leastFrameRate, "frames/s",
                  views.meanFrame.remark);
   Report::mention("Longest frame", views.longestFrame.figure * 1000, "ms", views.longestFrame.remark);
+  Report::mention("Most other work beside the drawing", views.otherWork.figure, "cores",
+                  views.otherWork.remark + ", of " + toText(static_cast<int>(std::thread::hardware_concurrency())));
   return views;
 }
 
@@ -108,15 +122,18 @@ void measurePresets(Report& report) {
   std::vector<double> meanFrames;
   for (const Preset& preset : kPresets) {
     std::vector<double> perMap;
+    double mostOtherWork = 0;
     for (const std::string_view map : kMapTypes) {
       Views views;
       tour({std::string(map), "M", "M", "M"}, 0, views, preset.stored);
       perMap.push_back(views.meanFrame.figure * 1000);
+      mostOtherWork = std::max(mostOtherWork, views.otherWork.figure);
     }
     meanFrames.push_back(std::reduce(perMap.begin(), perMap.end()) / static_cast<double>(perMap.size()));
     const auto [fastest, slowest] = std::ranges::minmax(perMap);
     Report::mention(std::string(preset.name) + ", mean frame over the maps", meanFrames.back(), "ms",
-                    "from " + rounded(fastest) + " to " + rounded(slowest) + " by map");
+                    "from " + rounded(fastest) + " to " + rounded(slowest) + " by map, beside up to " +
+                        rounded(mostOtherWork) + " cores of other work");
   }
   for (size_t lower = 0; lower + 1 < std::size(kPresets); ++lower) {
     report.atMost(std::string(kPresets[lower].name) + " against " + kPresets[lower + 1].name,
