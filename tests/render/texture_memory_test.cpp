@@ -4,9 +4,11 @@
 namespace zul {
 namespace {
 
+using TextureMemory = Stage;
+
 // A scene's pictures from files and its tiled patterns are made again in each scene, while painted and downloaded
 // textures stay on the card for good. Only what stays may add up over many changes of scene, so it is counted apart.
-TEST_F(Stage, WhatOutlastsAChangeOfSceneIsCountedApart) {
+TEST_F(TextureMemory, WhatOutlastsAChangeOfSceneIsCountedApart) {
   const auto plain = [](Colour colour) { return [=] { return paintImage(8, 8, [=](Vec2) { return colour; }); }; };
   const Texture painted(plain(kRed));
   const Texture tiled(plain(kGreen), kTiled);
