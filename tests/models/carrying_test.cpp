@@ -83,6 +83,21 @@ constexpr float kLabelHalfWidth = 1.6f;
 constexpr float kLabelHalfHeight = 0.2f;
 constexpr float kLabelTrueSizeDistance = 8;
 
+// The action buttons stand down the right edge of the screen, in the top five eighths, 50 of the 320 units of its
+// height wide: in the picture's -1..1, this wide at an aspect of 1, and down to here.
+constexpr float kButtonsWidth = 2 * 50.0f / 320;
+constexpr float kButtonsFoot = 1 - 2 * 200.0f / 320;
+
+// How much of what the creature holds is in the picture at the least, level and close up, on screens of two shapes:
+// most of a small find, and a good part of a large piece, which is as big as the creature seen from there. Farther
+// out, a small find is seen whole and a large piece for the most part.
+struct Screen {
+  float aspect;
+  float smallCloseUp;
+  float anyCloseUp;
+};
+constexpr Screen kScreens[] = {{16.0f / 9, 0.8f, 0.3f}, {4.0f / 3, 0.3f, 0.15f}};
+
 // The follow camera's presets, behind and above, and pitches that a swimmer holds for a while: level, climbing and
 // diving. From each, the creature hides at most a quarter of what it holds, a third close up, where it fills much of
 // the picture, and its label a tenth. Only while climbing close up does a long piece reach out of the top of the
@@ -190,6 +205,25 @@ TEST(Carrying, TheCameraSeesTheCreatureAndWhatItHolds) {
           EXPECT_LE(share(aboveThePicture), 0.25f) << "above the picture";
         }
         EXPECT_LE(share(underTheLabel), 0.1f) << "under the label";
+        // Level, as a swimmer mostly is, on a wide screen and on a squarer one.
+        if (view.pitch != 0) continue;
+        const bool small = glm::all(glm::lessThanEqual(item.body.high - item.body.low, Vec3(2)));
+        for (const Screen& shape : kScreens) {
+          const Mat4 shot = camera.worldToScreen(shape.aspect);
+          int inThePicture = 0;
+          int underTheButtons = 0;
+          for (const Vec3& local : item.points) {
+            const Vec4 clip = shot * Vec4(pitch * Vec3(item.hold * Vec4(local, 1)), 1);
+            const Vec2 seen = Vec2(clip) / clip.w;
+            const bool inside = clip.w > 0 && glm::all(glm::lessThanEqual(glm::abs(seen), Vec2(1)));
+            inThePicture += inside;
+            underTheButtons += inside && seen.x > 1 - kButtonsWidth / shape.aspect && seen.y > kButtonsFoot;
+          }
+          const bool close = view.camera.x < 2;
+          const float least = close ? (small ? shape.smallCloseUp : shape.anyCloseUp) : (small ? 0.95f : 0.5f);
+          EXPECT_GE(share(inThePicture), least) << "in the picture, " << shape.aspect << " wide";
+          EXPECT_LE(share(underTheButtons), 0.05f) << "under the action buttons, " << shape.aspect << " wide";
+        }
       }
     }
   }

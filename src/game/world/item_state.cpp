@@ -24,7 +24,7 @@ Pose ItemState::hold() const {
   const Collider::Shape& body = collider.front()->shape();
   const Vec3 low = body.centre - body.size / 2.0f;
   const float middle = std::max(kHoldAhead, kHoldBack + body.size.z / 2);
-  return {Vec3(kHoldAside - low.x, kHoldTop - (low.y + body.size.y), middle - body.centre.z), {}};
+  return {Vec3(-kHoldAside - (low.x + body.size.x), kHoldTop - (low.y + body.size.y), middle - body.centre.z), {}};
 }
 
 Vec3 ItemState::setDown(const SceneObject& self, const SceneObject& carrier) const {

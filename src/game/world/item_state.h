@@ -34,12 +34,15 @@ struct ItemState {
   float growTime = 1;
   float growTimeOrigional = 1;
 
-  // Where a carrier holds the object, in the carrier's space: at its right side and ahead of its middle, clear of the
+  // Where a carrier holds the object, in the carrier's space: at its left side and ahead of its middle, clear of the
   // widest creature, so that from behind, close up or far, level or diving, neither hides the other, and low enough
-  // that the name label above the creature stays clear of it and a large piece stays in the picture.
+  // that the name label above the creature stays clear of it and a large piece stays in the picture. The left, for
+  // the action buttons stand down the right edge of the screen, where close up a piece held at the right sat under
+  // them; the left edge has only a few small icons at the top. Far enough ahead that close up much of a small find
+  // is in the picture rather than beyond its edge.
   static constexpr float kHoldAside = 2.2f;
-  static constexpr float kHoldAhead = 1.2f;
-  static constexpr float kHoldTop = 0.6f;
+  static constexpr float kHoldAhead = 1.8f;
+  static constexpr float kHoldTop = 0.2f;
   // A long piece reaches back at most this far, past the tail, so that close up it passes beside the camera rather
   // than behind the creature.
   static constexpr float kHoldBack = -1.5f;
@@ -56,7 +59,7 @@ struct ItemState {
   std::optional<float> holdHeight;
 
   void rememberToucher(const SceneObject& self, SceneObject& other);
-  // The body's left side is `kHoldAside` to the right of the carrier's middle, its top `kHoldTop` above, and the
+  // The body's right side is `kHoldAside` to the left of the carrier's middle, its top `kHoldTop` above, and the
   // middle of its length `kHoldAhead` in front; it faces the way that the carrier faces. A weapon is held in front.
   Pose hold() const;
   // Where the origin goes in front of the carrier, in its space, for a weapon or a thing of no body.
