@@ -49,10 +49,14 @@ void tourTutorial(ContactSheet& sheet) {
   press(Key{'2'});
   goTo(*metals[0], 1);
   press(Key{'e'});
-  goTo(*metals[1], 2);
+  // What is let go comes down where it is held, at the side: the pupil brings that over the other metal, lets go,
+  // and swims up onto the pair to craft.
+  SceneObject& pupil = *scene.find(kLocalPlayerName);
+  const Vec3 aside = metals[0]->position() - pupil.position();
+  pupil.setPosition(metals[1]->position() * Vec3(1, 0, 1) - aside * Vec3(1, 0, 1));
+  viewer.world.run(0.1);
   press(Key{'q'});
-  // What is let go lies ahead of the nose, on the other metal; the pupil swims up onto the pair to craft.
-  scene.find(kLocalPlayerName)->setPosition(metals[1]->position() + kUp);
+  pupil.setPosition(metals[1]->position() + kUp);
   viewer.world.run(0.1);
   press(Key{'c'});
   next("sword");
