@@ -8,7 +8,7 @@ set(ZUL_ENGINE_HEADERS
   gui/text_layout.h input/input.h input/input_event.h input/key_bindings.h master/advertiser.h master/joiner.h
   master/master_client.h master/messages.h master/service_link.h net/address.h net/identity.h net/network.h
   net/peers.h net/remote_calls.h net/state_stream.h net/transport.h net/wire.h physics/collider.h physics/physics.h
-  render/camera.h render/graphics.h render/image.h render/lights.h render/material.h render/mesh.h
+  render/camera.h render/decal.h render/graphics.h render/image.h render/lights.h render/material.h render/mesh.h
   render/mesh_renderer.h render/particles.h render/text_mesh.h render/texture.h render/trail.h scene/animation.h
   scene/component.h scene/ref.h scene/routine.h scene/scene.h scene/scene_object.h scene/script.h scene/template.h
   store/store.h web/http.h

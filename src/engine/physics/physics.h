@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/collider.h"
 
@@ -19,6 +20,16 @@ class Physics {
   SceneObject* lineCast(Vec3 from, Vec3 to, bool solidsOnly = false);
   // As a line cast of solids alone, but it passes through character controllers: a swimmer is no wall.
   SceneObject* wallCast(Vec3 from, Vec3 to);
+
+  struct Surface {
+    SceneObject* object;
+    Vec3 point;
+    // Out of the solid, of length 1.
+    Vec3 normal;
+  };
+  // Where the line first meets a solid that stands still: no trigger, controller or rigid body, nor a collider that
+  // the line starts inside, nor one on `besides` or below it.
+  std::optional<Surface> surfaceCast(Vec3 from, Vec3 to, const SceneObject* besides = nullptr);
 
   // Moves the rigid bodies by one fixed step, then tells scripts of the contacts that began and ended.
   void step();

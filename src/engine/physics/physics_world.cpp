@@ -166,6 +166,28 @@ SceneObject* PhysicsWorld::lineCast(Vec3 from, Vec3 to, Stops stops) {
   return &static_cast<PhysicsBody*>(closest.m_collisionObject->getUserPointer())->collider.object();
 }
 
+std::optional<Physics::Surface> PhysicsWorld::surfaceCast(Vec3 from, Vec3 to, const SceneObject* besides) {
+  // Solids that stand still are all in Bullet's world, and need no look in the trees of our own.
+  struct Closest : btCollisionWorld::ClosestRayResultCallback {
+    Closest(Vec3 start, Vec3 end, const SceneObject* left)
+        : ClosestRayResultCallback(toBullet(start), toBullet(end)), besides(left) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const PhysicsBody& body = bodyOf(*proxy);
+      const SceneObject& object = body.collider.object();
+      if (body.rigidBody || (besides && (&object == besides || object.isBelow(*besides)))) return false;
+      return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
+    }
+    const SceneObject* besides;
+  } closest(from, to, besides);
+
+  if (same(from, to)) return std::nullopt;
+  placeMoved();
+  world_.rayTest(closest.m_rayFromWorld, closest.m_rayToWorld, closest);
+  if (!closest.hasHit()) return std::nullopt;
+  return Physics::Surface{&static_cast<PhysicsBody*>(closest.m_collisionObject->getUserPointer())->collider.object(),
+                          fromBullet(closest.m_hitPointWorld), glm::normalize(fromBullet(closest.m_hitNormalWorld))};
+}
+
 void PhysicsWorld::step() {
   placeMoved();
   others_.settle();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/bounds_tree.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_body.h"
 
 namespace zul {
@@ -24,6 +25,7 @@ class PhysicsWorld {
   // What a line cast stops at. None stops at a reach or a feeler.
   enum class Stops { AtAll, AtSolids, AtWalls };
   SceneObject* lineCast(Vec3 from, Vec3 to, Stops stops);
+  std::optional<Physics::Surface> surfaceCast(Vec3 from, Vec3 to, const SceneObject* besides);
   // Where a controller ends up when it tries to move by `motion`.
   Vec3 slide(Collider& controller, Vec3 motion);
   void step();

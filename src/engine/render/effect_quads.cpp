@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/gui/text_layout.h"
+#include "engine/render/decal.h"
 #include "engine/render/lighting.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/trail.h"
@@ -56,6 +57,10 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   quads_.clear();
   const Scene& scene = engine.scene();
   const double now = engine.clock().now;
+  // They lie on surfaces, under whatever else floats there.
+  scene.forEachRunning<Decal>([&](const Decal& decal) {
+    if (decal.material && decal.opacity > 0) addDecal(decal, view);
+  });
   // Those with one texture come together, so that they share a draw call.
   for (Trail* trail : byTexture<Trail>(scene, [](Trail* each) { return textureOf(each->material); })) {
     if (trail->material && trail->time > 0) addTrail(*trail, view, now);
@@ -68,6 +73,16 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
     for (const TextMesh* label : sorted<TextMesh>(scene, farFirst)) addLabel(*label, view, *font);
   }
   return quads_;
+}
+
+void EffectQuads::addDecal(const Decal& decal, const CameraView& view) {
+  const SceneObject& object = decal.object();
+  const Vec3 centre = object.position();
+  if (!view.shows({centre, glm::length(decal.size) / 2})) return;
+  const Vec3 across = object.rotation() * kRight * decal.size.x;
+  const Vec3 down = object.rotation() * -kForward * decal.size.y;
+  quads_.add({decal.material->texture}, centre - (across + down) / 2.0f, across, down, {0, 0, 1, 1},
+             shade(*decal.material, Colour(1, 1, 1, decal.opacity), centre, view));
 }
 
 void EffectQuads::addTrail(Trail& trail, const CameraView& view, double now) {

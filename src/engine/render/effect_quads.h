@@ -6,17 +6,19 @@
 
 namespace zul {
 
+class Decal;
 class Font;
 class TextMesh;
 class Trail;
 
-// Turns the trails, particles and labels in view into quads.
+// Turns the decals, trails, particles and labels in view into quads.
 class EffectQuads {
  public:
   // Valid until the next call.
   const QuadList& build(Engine& engine, const CameraView& view);
 
  private:
+  void addDecal(const Decal& decal, const CameraView& view);
   void addTrail(Trail& trail, const CameraView& view, double now);
   void addParticles(Particles& particles, const CameraView& view, double now);
   void addLabel(const TextMesh& label, const CameraView& view, Font& font);
