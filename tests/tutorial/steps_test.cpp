@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gui/screen_element.h"
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "game/player/save_and_load.h"
 #include "game/tutorial/tutorial_trigger_object.h"
 #include "tutorial/tutorial_fixture.h"
@@ -82,6 +83,17 @@ TEST_F(Tutorial, KeysSwimFromTheStartAndTheArenaHoldsTheCreature) {
   EXPECT_LT(creature().forward().x, -0.5f);
   game.press(Button::Y);
   EXPECT_FALSE(game.shows("[W]"));
+}
+
+TEST_F(Tutorial, TheCreatureHasAMarkOnTheFloorBelowIt) {
+  placeAt({4, 2, 5});
+  std::vector<const Decal*> marks;
+  game.scene().forEachRunning<Decal>([&](const Decal& decal) { marks.push_back(&decal); });
+  ASSERT_EQ(marks.size(), 1U);
+  const Vec3 place = marks.front()->object().position();
+  EXPECT_LT(glm::distance(Vec2(place.x, place.z), Vec2(4, 5)), 1e-3f);
+  EXPECT_NEAR(place.y, -1.5f, 0.05f);
+  EXPECT_GT(marks.front()->opacity, 0.4f);
 }
 
 TEST_F(Tutorial, PropsAppearInViewAndWithinReachWhereverTheCreatureIs) {

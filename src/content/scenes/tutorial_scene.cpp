@@ -107,7 +107,7 @@ TutorialPlayers& addPupil(Scene& scene) {
 
   auto& player = object.add<TutorialPlayers>();
   player.character = object.add<CharacterController>(kCreatureRadius);
-  addFeelers(object, kClownfish);
+  addHeightMark(object, addFeelers(object, kClownfish)).setActive(true);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
   player.animationTarget = addCreature(object, kClownfish).object->get<Animation>();
   player.effectTrails = addTrail(object, 0).object();

@@ -2,11 +2,14 @@
 
 #include "content/models/creatures.h"
 #include "content/models/effects.h"
+#include "content/models/kit/model.h"
+#include "content/models/kit/pattern.h"
 #include "content/skins/skins.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "game/player/height_mark.h"
 #include "game/player/network_customisation.h"
 #include "game/player/network_players.h"
 #include "game/player/network_players_dummy.h"
@@ -48,6 +51,7 @@ void buildPlayer(SceneObject& object) {
   customisation.look.feelers = addFeelers(object, 1);
   for (const Ref<Collider>& feeler : customisation.look.feelers) feeler->setEnabled(false);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
+  player.heightMark = addHeightMark(object, customisation.look.feelers);
 
   player.sounds = addCreatureSounds(object);
   player.skin = menuSkin(engine);
@@ -125,6 +129,27 @@ CreatureSounds addCreatureSounds(SceneObject& creature) {
   sounds.EatGobble = sound(assets, "EatGobble");
   sounds.EatMunch = sound(assets, "EatMunch");
   return sounds;
+}
+
+SceneObject& addHeightMark(SceneObject& creature, std::vector<Ref<Collider>> feelers) {
+  // The pixels of the picture's side.
+  constexpr int kSide = 64;
+  // Solid out to this share of the radius, and fading from there to the rim.
+  constexpr float kCore = 0.3f;
+  Assets& assets = creature.engine().assets();
+  const Texture* spot =
+      paintedTexture(assets, "height mark", kSide,
+                     [](Vec2 uv) { return Ink(1, 1, 1, ramp(glm::distance(uv, Vec2(0.5f)) * 2, 1, kCore)); }, {});
+  SceneObject& mark = creature.addChild("heightMark");
+  auto& decal = mark.add<Decal>();
+  decal.material = sharedMaterial(
+      assets,
+      {.name = "height mark", .colour = rgb(0x061A2C), .texture = spot, .blend = Blend::Transparent, .glow = 1});
+  auto& script = mark.add<HeightMark>();
+  script.decal = decal;
+  script.feelers = std::move(feelers);
+  mark.setActive(false);
+  return mark;
 }
 
 void addRotationLimits(SceneObject& creature) {

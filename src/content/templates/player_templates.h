@@ -23,6 +23,9 @@ void addPlayerTemplates(Engine& engine);
 // on.
 CreatureLook addCreatureLook(SceneObject& creature);
 CreatureSounds addCreatureSounds(SceneObject& creature);
+// The inactive child "heightMark", a soft mark on the ground below the creature, as wide as the model that the feelers
+// take the shape of.
+SceneObject& addHeightMark(SceneObject& creature, std::vector<Ref<Collider>> feelers);
 // Keeps it from rolling and from looping over.
 void addRotationLimits(SceneObject& creature);
 // For a creature's `rotationSpeed`: a positive pitch is nose down, but stick up is to swim up.

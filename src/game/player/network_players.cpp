@@ -62,6 +62,7 @@ void NetworkPlayers::setUpOwner() {
   cameraObj = PauseMenu->cameraObj;
   PauseMenu->setupPlayers();
   compass->setEnabled(state.hasCompass != 0);
+  heightMark->setActive(true);
 
   repeat(1, 1, [this] { OneSecondCheck(); });
   state.submitted = false;

@@ -35,6 +35,8 @@ class NetworkPlayers : public GameScript {
   Ref<SceneObject> effectBubbles;
   Ref<SceneObject> effectTrails;
   Ref<SceneObject> effectHit;
+  // Inactive but under the owner's creature.
+  Ref<SceneObject> heightMark;
   const Skin* skin = nullptr;
   const Template* tombStone = nullptr;
   const Template* splash = nullptr;
