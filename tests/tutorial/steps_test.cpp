@@ -224,6 +224,26 @@ TEST_F(Tutorial, WhatTheCreatureTouchesAsItLetsGoIsOfferedToTheEmptyHand) {
   EXPECT_EQ(pupil().inventory.inHand().get(), metals[1]);
 }
 
+// The metal let go against the other lies at the creature's side and clear of it, and the pair is crafted from where
+// the creature let go, without swimming to it; swum away, the creature is offered it no more.
+TEST_F(Tutorial, AMetalLetGoAgainstTheOtherIsCraftedFromWhereTheCreatureLetItGo) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  touchOnly(*metals[0]);
+  game.press(Button::A);
+  bringTo(*metals[1]);
+  game.press(Button::B);
+  world.run(0.1);
+  EXPECT_TRUE(game.control("craft"));
+
+  const Vec3 letGoAt = creature().position();
+  placeAt(letGoAt - kForward * 3.0f);
+  EXPECT_FALSE(game.control("craft")) << "swum away";
+  placeAt(letGoAt);
+  EXPECT_FALSE(game.control("craft")) << "back where it let go, it no longer keeps it within reach";
+}
+
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {

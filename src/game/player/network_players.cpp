@@ -148,7 +148,7 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
   if (!playing) return;
   if (other.tag == kFoodTag || other.tag == kPickupTag) {
     // Touched now, it is offered for as long as the contact lasts.
-    if (justLetGo.get() == &other) justLetGo = nullptr;
+    letGoReach.forget(other);
     std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
     touching.emplace_back(other);
   }

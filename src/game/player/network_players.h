@@ -10,6 +10,7 @@
 #include "game/player/creature_sounds.h"
 #include "game/player/hits.h"
 #include "game/player/inventory.h"
+#include "game/player/let_go_reach.h"
 #include "game/player/vitals.h"
 
 namespace zul {
@@ -166,11 +167,7 @@ class NetworkPlayers : public GameScript {
   // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
   // taken, switched off or gone) leaves its entry behind, so each is checked before it is offered again.
   std::vector<Ref<SceneObject>> touching;
-  // What the creature has just let go and is still near enough to, and how near that is: the distance between the two
-  // middles as it let go, and `kLetGoSlack` more for a turn or a nudge towards it.
-  Ref<SceneObject> justLetGo;
-  float letGoReach = 0;
-  static constexpr float kLetGoSlack = 0.5f;
+  LetGoReach letGoReach;
 
   bool waitAction = false;
   // The slots may be switched.

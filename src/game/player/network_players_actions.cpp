@@ -123,29 +123,22 @@ void NetworkPlayers::drop() {
   start(actionWait());
 }
 
-// What is let go lies where it was held, at the creature's side and clear of it, often against a partner. It stays
-// within reach, to take back or to craft, until the creature swims further from it than it let go, as though it still
-// touched it. The drop has already freed it on this peer.
+// The drop has already freed it on this peer.
 void NetworkPlayers::keepInReach(const Ref<SceneObject>& item) {
   auto* script = item ? item->get<TriggerObject>() : nullptr;
   if (!script || script->actionStatus != TriggerObject::kFree) return;
   script->tempOBJ = object();
-  letGoReach = glm::distance(object().position(), item->position()) + kLetGoSlack;
-  justLetGo = item;
+  letGoReach.begin(object(), item);
   std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
   // First, so that what the creature truly touches is offered over it.
   touching.insert(touching.begin(), item);
 }
 
 void NetworkPlayers::checkLetGoReach() {
-  if (!justLetGo) return;
-  const SceneObject& item = *justLetGo;
-  auto* script = item.get<TriggerObject>();
-  const bool inReach = script && script->actionStatus == TriggerObject::kFree && item.active() &&
-                       glm::distance(object().position(), item.position()) <= letGoReach;
-  if (inReach) return;
-  const Ref<SceneObject> left = std::exchange(justLetGo, nullptr);
+  const Ref<SceneObject> left = letGoReach.ended<TriggerObject>(object());
+  if (!left) return;
   std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
+  auto* script = left->get<TriggerObject>();
   if (script && script->tempOBJ.get() == &object()) script->tempOBJ = nullptr;
   if (tempOBJ != left) return;
   canPickup = false;
@@ -177,7 +170,7 @@ void NetworkPlayers::pickUp() {
   SceneObject& item = *tempOBJ;
   // Held, it touches nothing, and let go it is touched anew.
   std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == &item; });
-  if (justLetGo.get() == &item) justLetGo = nullptr;
+  letGoReach.forget(item);
   collectSpecial(*tempScript);
   tempScript->showOBJ();
   inventory.inHand() = item;

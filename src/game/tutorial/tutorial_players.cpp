@@ -37,6 +37,7 @@ void TutorialPlayers::onScreenResized() {
 void TutorialPlayers::onFrame() {
   movement();
   checks();
+  checkLetGoReach();
 }
 
 void TutorialPlayers::onGui(Gui& gui) {

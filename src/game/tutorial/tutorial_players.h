@@ -5,6 +5,7 @@
 #include "game/common/game_script.h"
 #include "game/player/creature_sounds.h"
 #include "game/player/inventory.h"
+#include "game/player/let_go_reach.h"
 #include "game/player/vitals.h"
 
 namespace zul {
@@ -105,6 +106,9 @@ class TutorialPlayers : public GameScript {
   bool offersEat() const;
   void craft();
   void drop();
+  void keepInReach(const Ref<SceneObject>& item);
+  // Ends the reach of what was let go once the creature has swum off.
+  void checkLetGoReach();
   void pickUp();
   void switchSlot(int slot);
   void eat();
@@ -122,6 +126,7 @@ class TutorialPlayers : public GameScript {
   // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
   // taken or put away) leaves its entry behind, so each is checked before it is offered again.
   std::vector<Ref<SceneObject>> touching;
+  LetGoReach letGoReach;
 };
 
 }  // namespace zul

@@ -17,6 +17,8 @@ void TutorialPlayers::onContactEnter(SceneObject& other) {
     accomplished(kSword);
   }
   if (other.tag == kFoodTag || other.tag == kPickupTag) {
+    // Touched now, it is offered for as long as the contact lasts.
+    letGoReach.forget(other);
     std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
     touching.emplace_back(other);
   }
@@ -111,11 +113,36 @@ void TutorialPlayers::drop() {
   energyAmount -= actionCost;
   clearOffer();
   sounds.drop();
-  scriptOf(inventory.inHand()).action(TutorialTriggerObject::kDrop);
+  const Ref<SceneObject> item = inventory.inHand();
+  scriptOf(item).action(TutorialTriggerObject::kDrop);
   inventory.inHand() = nullptr;
-  // The hand is empty now, and is offered what the creature still touches.
+  keepInReach(item);
+  // The hand is empty now, and is offered what the creature still touches, or else what it has just let go.
   guiEat = false;
   canPickup = false;
+  offerWhatIsStillTouched();
+}
+
+void TutorialPlayers::keepInReach(const Ref<SceneObject>& item) {
+  TutorialTriggerObject& script = scriptOf(item);
+  if (script.actionStatus != ItemState::kFree) return;
+  script.tempOBJ = object();
+  letGoReach.begin(object(), item);
+  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
+  // First, so that what the creature truly touches is offered over it.
+  touching.insert(touching.begin(), item);
+}
+
+void TutorialPlayers::checkLetGoReach() {
+  const Ref<SceneObject> left = letGoReach.ended<TutorialTriggerObject>(object());
+  if (!left) return;
+  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
+  if (auto* script = left->get<TutorialTriggerObject>(); script && script->tempOBJ.get() == &object()) {
+    script->tempOBJ = nullptr;
+  }
+  if (tempOBJ != left) return;
+  canPickup = false;
+  clearOffer();
   offerWhatIsStillTouched();
 }
 
@@ -129,6 +156,7 @@ void TutorialPlayers::pickUp() {
   }
   // Held, it touches nothing, and let go it is touched anew.
   std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == tempOBJ.get(); });
+  letGoReach.forget(*tempOBJ);
   tempScript->HideStatus(0);
   inventory.inHand() = tempOBJ;
   tempScript->action(TutorialTriggerObject::kPickUp);
