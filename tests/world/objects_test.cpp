@@ -290,6 +290,45 @@ TEST_F(ObjectsTest, WhatIsLetGoComesDownWhereItWasHeldOntoTheFloor) {
   }
 }
 
+// Held by a creature close over the floor, level or diving, a piece stays out of the floor, where it would be out of
+// sight, on every peer; higher up it is back where the creature holds it.
+TEST_F(ObjectsTest, WhatIsHeldCloseOverTheFloorStaysOutOfIt) {
+  constexpr float kLowest = kFloor + kCreatureRadius;
+  for (const char* name : {"Sign Sun", "Metal", "Wood Long"}) {
+    for (const float pitch : {0.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << name << ", pitch " << pitch);
+      SceneObject& item = spawn(host, name, {0, kFloor, 0});
+      pickUp(guest, item);
+      const Collider::Shape& body = item.get<Collider>()->shape();
+      const auto underside = [&](const SceneObject& copy) {
+        float lowest = 1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+          lowest = std::min(lowest, Vec3(copy.matrix() * Vec4(body.centre + side * body.size, 1)).y);
+        }
+        return lowest;
+      };
+      creatureOf(guest).object().setPose({{10, kLowest, 10}, fromEuler({pitch, 0, 0})});
+      // Through the moment the creature's peer tells the others its grip.
+      world.run(1);
+      for (TestGame* game : {&host, &guest}) {
+        EXPECT_NEAR(underside(*copyOn(*game, item)), kFloor, 0.05f) << (game == &host ? "host" : "guest");
+      }
+      creatureOf(guest).object().setPose({{10, kFloor + 8, 10}, fromEuler({pitch, 0, 0})});
+      world.run(0.5);
+      // The other peers are told the grip, not the lift.
+      for (TestGame* game : {&host, &guest}) {
+        const SceneObject& held = *copyOn(*game, item);
+        EXPECT_LT(glm::distance(held.localPosition(), held.get<TriggerObject>()->hold().position), 1e-3f)
+            << (game == &host ? "host" : "guest");
+      }
+      drop(guest);
+      host.engine.network().destroy(item);
+      world.run(0.2);
+    }
+  }
+}
+
 // Let go by a creature close over the floor, level or diving, what it held comes to rest on the floor, not under it:
 // diving, where it was held lies in the floor.
 TEST_F(ObjectsTest, WhatIsLetGoCloseOverTheFloorRestsOnIt) {

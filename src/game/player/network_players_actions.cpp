@@ -206,7 +206,8 @@ void NetworkPlayers::collectSpecial(const TriggerObject& item) {
 Routine NetworkPlayers::setLocal(Ref<SceneObject> item) {
   co_await seconds(0.5);
   if (!item || item->parent() != &object()) co_return;
-  item->get<Identity>()->call("actionLocal", To::All, viewId, item->localPosition(), item->localRotation());
+  item->get<Identity>()->call("actionLocal", To::All, viewId, item->get<TriggerObject>()->grip(*item),
+                              item->localRotation());
 }
 
 void NetworkPlayers::switchSlot(int slot) {

@@ -5,6 +5,7 @@
 #include "game/player/network_customisation.h"
 #include "game/player/network_players.h"
 #include "game/world/tide_control.h"
+#include "game/world/trigger_object.h"
 
 namespace zul {
 
@@ -66,8 +67,8 @@ void NetworkPlayers::announceItems() {
   for (const Ref<SceneObject>& item : inventory.item) {
     if (!item) continue;
     const int hidden = item == inventory.inHand() ? 0 : 1;
-    item->get<Identity>()->call("setItemLocal", To::Others, viewId, item->localPosition(), item->localRotation(),
-                                hidden);
+    item->get<Identity>()->call("setItemLocal", To::Others, viewId, item->get<TriggerObject>()->grip(*item),
+                                item->localRotation(), hidden);
   }
 }
 

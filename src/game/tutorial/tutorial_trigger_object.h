@@ -19,6 +19,7 @@ class TutorialTriggerObject : public GameScript, public ItemState {
   const Template* combinedOBJ1 = nullptr;
 
   void onFirstFrame() override;
+  void onLateFrame() override { keepOutOfTheFloor(object()); }
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
 

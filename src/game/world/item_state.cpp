@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -71,6 +72,35 @@ bool ItemState::isInSightOf(const SceneObject& self, Vec3 eye) const {
 void ItemState::setCarried(bool carried) {
   actionStatus = carried ? kCarried : kFree;
   for (const Ref<Collider>& part : collider) part->setEnabled(!carried);
+}
+
+void ItemState::keepOutOfTheFloor(SceneObject& self) {
+  // Clear of the surface by this much, so that the two do not flicker through each other.
+  constexpr float kClearance = 0.02f;
+  const SceneObject* carrier = self.parent();
+  // A weapon stays where it strikes.
+  if (actionStatus != kCarried || hidden || !carrier || collider.empty() || holdHeight) return;
+  const Vec3 applied = liftOf(self);
+  const Vec3 held = self.localPosition() - applied;
+  // The body's lowest corner and its middle, at the grip. The carrier may be scaled.
+  const Collider::Shape& body = collider.front()->shape();
+  const Mat4& carrierSpace = carrier->matrix();
+  const Mat4 at = glm::translate(Mat4(1), -Vec3(carrierSpace * Vec4(applied, 0))) * self.matrix();
+  float lowest = std::numeric_limits<float>::max();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+    lowest = std::min(lowest, Vec3(at * Vec4(body.centre + side * body.size, 1)).y);
+  }
+  const Vec3 middle = at * Vec4(body.centre, 1);
+  // From the top, or from the carrier's middle, which is in open water, if that is higher; so the rise is never more
+  // than the body's height and the carrier's.
+  const Vec3 from(middle.x, std::max(middle.y + body.size.y / 2, carrier->position().y), middle.z);
+  const std::optional<Physics::Surface> below =
+      self.engine().physics().surfaceCast(from, Vec3(middle.x, lowest - kClearance, middle.z), carrier);
+  const float rise = below ? below->point.y + kClearance - lowest : 0;
+  lift_ = glm::inverse(carrierSpace) * Vec4(kUp * std::max(rise, 0.0f), 0);
+  lifted_ = held + lift_;
+  self.setLocalPosition(lifted_);
 }
 
 void ItemState::HideStatus(int hideStatus) {

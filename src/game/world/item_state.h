@@ -75,6 +75,15 @@ struct ItemState {
   // bites, hides nothing.
   bool isInSightOf(const SceneObject& self, Vec3 eye) const;
   void setCarried(bool carried);
+  // Once a frame while carried and shown, but for a weapon. Held close over the floor, and more so diving, a piece
+  // would lie in the floor and out of sight: it rises out of the fixed solid below it, and comes back down to the grip
+  // as it clears it. What is let go comes down from the hold all the same.
+  void keepOutOfTheFloor(SceneObject& self);
+  // Where the carrier grips the object, in its space, without what `keepOutOfTheFloor` adds: what the other peers
+  // are told.
+  // What it adds; a grip set since the last lift, by a pick-up or a call, is taken as it is.
+  Vec3 liftOf(const SceneObject& self) const { return self.localPosition() == lifted_ ? lift_ : Vec3(0); }
+  Vec3 grip(const SceneObject& self) const { return self.localPosition() - liftOf(self); }
   // 1 hides and 0 shows; any other value does nothing.
   void HideStatus(int hideStatus);
   // Starts the bites and the regrowth on `script`, which owns this state, if the food is edible.
@@ -84,6 +93,10 @@ struct ItemState {
   Routine eat(GameScript* script);
   Routine grow(GameScript* script);
   void showQuarters(int quarters);
+
+  // What `keepOutOfTheFloor` added to the grip, in the carrier's space, and where that put the object.
+  Vec3 lift_{0};
+  Vec3 lifted_{0};
 };
 
 }  // namespace zul

@@ -35,6 +35,7 @@ class TriggerObject : public GameScript, public ItemState {
   void declareCalls(RemoteCalls& calls) override;
   void onEnable() override;
   void onFirstFrame() override;
+  void onLateFrame() override { keepOutOfTheFloor(object()); }
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
   void onPlayerConnected(PlayerId player) override;

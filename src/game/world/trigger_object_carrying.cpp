@@ -137,7 +137,7 @@ void TriggerObject::release() {
   // carrier has none, and stays where it lies.
   const SceneObject* carrier = object().parent();
   const bool carried = carrier && carrier != Parent.get();
-  const Vec3 letGo = carried ? Vec3(carrier->matrix() * Vec4(letGoPlace(), 1)) : object().position();
+  const Vec3 letGo = carried ? Vec3(carrier->matrix() * Vec4(letGoPlace() + liftOf(object()), 1)) : object().position();
   object().setParent(Parent.get());
   object().setPosition(letGo);
   setFree();
