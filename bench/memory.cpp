@@ -82,17 +82,15 @@ class ShownHost {
             .clips = static_cast<double>(game.engine.devices().speakers->heldClips())};
   }
 
-  // The skins that the match has been able to show, and so the most that the renderer keeps: each player's own and the
-  // first of its creature, which a player's creature wears for a moment when it comes into a map, and the three of each
-  // predator.
+  // The skins that the match can show, and so the most that the renderer keeps: every skin of each kind of creature
+  // that its players and predators are. A player's creature is seen in the first skin of its kind for a moment as it
+  // comes into a map, a predator takes any of its kind's, and a copy can be seen in another in the moment it is
+  // dressed, so only the kinds bound the set; a leak would pass that bound over the map changes.
   double skinsShown() {
-    std::set<std::pair<int, int>> worn;
-    for (int seat = 0; seat < kFullMatchPlayers; ++seat) {
-      worn.emplace(seatCreature(seat), seatSkin(seat));
-      worn.emplace(seatCreature(seat), 1);
-    }
+    std::set<int> kinds;
+    for (int seat = 0; seat < kFullMatchPlayers; ++seat) kinds.insert(seatCreature(seat));
     for (const Ref<SceneObject>& predator : game.scene().findAllTagged(kEnemyTag)) predators_.insert(predator->name);
-    return static_cast<double>(worn.size() + predators_.size() * kCreatureSkins);
+    return static_cast<double>((kinds.size() + predators_.size()) * kCreatureSkins);
   }
 
   // Returns once everybody is in the new map.
