@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/scene_object.h"
 #include "game/world/item_state.h"
 
@@ -13,23 +16,36 @@ class LetGoReach {
   // Beyond the distance between the two middles as it was let go, for a turn or a nudge towards it.
   static constexpr float kSlack = 0.5f;
 
-  void begin(const SceneObject& creature, const Ref<SceneObject>& item) {
+  // Starts the reach of what the creature has just let go, once the drop has freed it on this peer: here the
+  // creature is its toucher, and it comes first of what the creature touches, so that what the creature truly
+  // touches is offered over it.
+  template <class Script>
+  void begin(SceneObject& creature, const Ref<SceneObject>& item, std::vector<Ref<SceneObject>>& touching) {
+    auto* script = item ? item->get<Script>() : nullptr;
+    if (!script || script->actionStatus != ItemState::kFree) return;
+    script->tempOBJ = creature;
     item_ = item;
     reach_ = glm::distance(creature.position(), item->position()) + kSlack;
+    std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
+    touching.insert(touching.begin(), item);
   }
   // Touched for real, or taken, it is no longer kept within reach this way.
   void forget(const SceneObject& item) {
     if (item_.get() == &item) item_ = nullptr;
   }
-  // What the creature has let go and has now swum off from, or that has been taken or put away meanwhile; after it
-  // has been told once, the reach is over.
+  // What the creature has let go and has now swum off from, or that has been taken or put away meanwhile, no longer
+  // touched nor with the creature for its toucher; after it has been told once, the reach is over.
   template <class Script>
-  Ref<SceneObject> ended(const SceneObject& creature) {
+  Ref<SceneObject> ended(const SceneObject& creature, std::vector<Ref<SceneObject>>& touching) {
     if (!item_) return nullptr;
-    const auto* script = item_->get<Script>();
+    auto* script = item_->get<Script>();
     const bool inReach = script && script->actionStatus == ItemState::kFree && item_->active() &&
                          glm::distance(creature.position(), item_->position()) <= reach_;
-    return inReach ? nullptr : std::exchange(item_, nullptr);
+    if (inReach) return nullptr;
+    const Ref<SceneObject> left = std::exchange(item_, nullptr);
+    std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
+    if (script && script->tempOBJ.get() == &creature) script->tempOBJ = nullptr;
+    return left;
   }
 
  private:

@@ -146,7 +146,6 @@ class NetworkPlayers : public GameScript {
   void craft();
   void drop();
   void letGo(Ref<SceneObject>& slot);
-  void keepInReach(const Ref<SceneObject>& item);
   // Ends the reach of what was let go once the creature has swum off.
   void checkLetGoReach();
   void pickUp();

@@ -115,7 +115,7 @@ void NetworkPlayers::drop() {
   if (itemIs(inventory.inHand()->name, kArmsWhenDropped)) notice("actives in 3 seconds.. RUN !");
   const Ref<SceneObject> item = inventory.inHand();
   letGo(inventory.inHand());
-  keepInReach(item);
+  letGoReach.begin<TriggerObject>(object(), item, touching);
   // The hand is empty now, and is offered what the creature still touches, or else what it has just let go.
   canPickup = false;
   clearEatOffer();
@@ -123,24 +123,9 @@ void NetworkPlayers::drop() {
   start(actionWait());
 }
 
-// The drop has already freed it on this peer.
-void NetworkPlayers::keepInReach(const Ref<SceneObject>& item) {
-  auto* script = item ? item->get<TriggerObject>() : nullptr;
-  if (!script || script->actionStatus != TriggerObject::kFree) return;
-  script->tempOBJ = object();
-  letGoReach.begin(object(), item);
-  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
-  // First, so that what the creature truly touches is offered over it.
-  touching.insert(touching.begin(), item);
-}
-
 void NetworkPlayers::checkLetGoReach() {
-  const Ref<SceneObject> left = letGoReach.ended<TriggerObject>(object());
-  if (!left) return;
-  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
-  auto* script = left->get<TriggerObject>();
-  if (script && script->tempOBJ.get() == &object()) script->tempOBJ = nullptr;
-  if (tempOBJ != left) return;
+  const Ref<SceneObject> left = letGoReach.ended<TriggerObject>(object(), touching);
+  if (!left || tempOBJ != left) return;
   canPickup = false;
   clearPickupOffer();
   offerWhatIsStillTouched();

@@ -106,7 +106,6 @@ class TutorialPlayers : public GameScript {
   bool offersEat() const;
   void craft();
   void drop();
-  void keepInReach(const Ref<SceneObject>& item);
   // Ends the reach of what was let go once the creature has swum off.
   void checkLetGoReach();
   void pickUp();

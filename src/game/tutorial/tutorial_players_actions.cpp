@@ -116,31 +116,16 @@ void TutorialPlayers::drop() {
   const Ref<SceneObject> item = inventory.inHand();
   scriptOf(item).action(TutorialTriggerObject::kDrop);
   inventory.inHand() = nullptr;
-  keepInReach(item);
+  letGoReach.begin<TutorialTriggerObject>(object(), item, touching);
   // The hand is empty now, and is offered what the creature still touches, or else what it has just let go.
   guiEat = false;
   canPickup = false;
   offerWhatIsStillTouched();
 }
 
-void TutorialPlayers::keepInReach(const Ref<SceneObject>& item) {
-  TutorialTriggerObject& script = scriptOf(item);
-  if (script.actionStatus != ItemState::kFree) return;
-  script.tempOBJ = object();
-  letGoReach.begin(object(), item);
-  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
-  // First, so that what the creature truly touches is offered over it.
-  touching.insert(touching.begin(), item);
-}
-
 void TutorialPlayers::checkLetGoReach() {
-  const Ref<SceneObject> left = letGoReach.ended<TutorialTriggerObject>(object());
-  if (!left) return;
-  std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
-  if (auto* script = left->get<TutorialTriggerObject>(); script && script->tempOBJ.get() == &object()) {
-    script->tempOBJ = nullptr;
-  }
-  if (tempOBJ != left) return;
+  const Ref<SceneObject> left = letGoReach.ended<TutorialTriggerObject>(object(), touching);
+  if (!left || tempOBJ != left) return;
   canPickup = false;
   clearOffer();
   offerWhatIsStillTouched();
