@@ -208,6 +208,66 @@ TEST_F(Swimming, TheCameraEasesInBehindAndTheViewWidensWithSpeed) {
   EXPECT_EQ(game.engine.graphics().fogDensity, 0.05f);
 }
 
+// A creature pressed nose down into the floor keeps the part of its speed that lies along it, as against a wall: it
+// neither stalls nor bounces, its ball holds it at the lowest height, and the other peers see it glide there too.
+TEST(Diving, ACreatureSwimmingIntoTheFloorGlidesAlongItWithThePartOfItsSpeedAlongIt) {
+  constexpr float kLowest = -0.9f;
+  constexpr float kSpeed = 8;
+  constexpr int kKinds[] = {1, 5, 4, 15};  // piranha, turtle, manta, eel
+  TestWorld world;
+  std::vector<TestGame*> games;
+  for (const int kind : kKinds) {
+    TestGame& game = world.addGame();
+    game.state().character = kind;
+    games.empty() ? startHosting(game) : startJoining(game, *games.front());
+    enterMatch(game);
+    games.push_back(&game);
+  }
+  awaitAnnouncements(world);
+  clearSea(*games.front());
+
+  // At 60 the dive is held against the limit, as the dive key or a stick pushed down all the way leaves it.
+  const struct {
+    float pitch;
+    bool diveHeld;
+  } cases[] = {{0, false}, {30, false}, {45, false}, {60, true}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "pitch " << row.pitch);
+    for (size_t i = 0; i < games.size(); ++i) {
+      creatureOf(*games[i]).object().setPose(
+          {{10.0f * static_cast<float>(i), kLowest, 0}, turnAbout(kRight, row.pitch)});
+      games[i]->setAxis(Axis::Vertical, 1);
+      games[i]->setAxis(Axis::RightV, row.diveHeld ? 1.0f : 0.0f);
+    }
+    world.run(0.5);
+    std::vector<float> starts;
+    for (TestGame* game : games) starts.push_back(creatureOf(*game).object().position().z);
+    float highest = kLowest;
+    float lowest = kLowest;
+    float steepest = 0;
+    // One second, at the world's 60 frames a second.
+    for (int frame = 0; frame < 60; ++frame) {
+      world.step();
+      for (size_t i = 0; i < games.size(); ++i) {
+        SceneObject& seen = creatureOn(*games[(i + 1) % games.size()], *games[i])->object();
+        for (const SceneObject* body : {&creatureOf(*games[i]).object(), &seen}) {
+          highest = std::max(highest, body->position().y);
+          lowest = std::min(lowest, body->position().y);
+        }
+        steepest = std::max(steepest, std::remainder(toEuler(creatureOf(*games[i]).object().rotation()).x, 360.0f));
+      }
+    }
+    for (size_t i = 0; i < games.size(); ++i) {
+      const float along = creatureOf(*games[i]).object().position().z - starts[i];
+      EXPECT_NEAR(along, kSpeed * std::cos(glm::radians(row.pitch)), 0.05f) << "creature " << kKinds[i];
+    }
+    EXPECT_LT(highest - lowest, 0.01f) << "bounced off the floor";
+    EXPECT_LE(steepest, row.pitch + 0.01f);
+    for (TestGame* game : games) releasePad(*game);
+    world.run(0.3);
+  }
+}
+
 // Each creature's own pace of its swim animation, written out apart from the game's table: creatures 1 to 17.
 constexpr std::array<float, 17> kSwimFactors = {1.7f, 1.7f, 1.4f, 1.4f, 0.8f, 1.7f, 1.6f, 1.6f, 1.2f,
                                                 10,   0.6f, 2,    1,    1.4f, 1,    2,    2.2f};
