@@ -110,6 +110,7 @@ struct ReachTest : WorldTest {
     int unoffered = 0;
     // How far apart they were seen while it was offered.
     float furthestOffer = 0;
+    int offeredFrames = 0;
   };
   // Offered at every frame where the two were seen to touch, and never while they were more than `nearEnough` apart.
   // Whether they touch may be left open, where it depends on how deep the creature is against how far its ball keeps
@@ -137,7 +138,10 @@ struct ReachTest : WorldTest {
       if (gap <= 0) ++sweep.touchingFrames;
       // A frame to notice the contact.
       if (gap <= 0 && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
-      if (offered) sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
+      if (offered) {
+        sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
+        ++sweep.offeredFrames;
+      }
     }
     swimmer.game.setAxis(Axis::Vertical, 0);
     return sweep;
@@ -152,23 +156,25 @@ struct ReachTest : WorldTest {
 };
 
 // A creature of any shape that swims up to an item from any side, head or tail first, at any height where the two are
-// seen to meet, is offered it while they meet, and never from afar or from well above.
+// seen to meet, is offered it while they meet, and as it skims just over the item's top, which from behind and above
+// looks the same; never from afar or from well above.
 TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
   // Less than half a creature's length, on the way in at a corner.
   constexpr float kNearEnough = 0.7f;
   // Of the creature's middle: a share of the item's height from the floor, or how far the creature's belly is above
-  // the item's top (below it when negative). The row's sign is whether the two are seen to touch.
+  // the item's top (below it when negative). The row's sign is whether the two are seen to touch, and whether it is
+  // offered on the way past.
   struct Height {
     const char* name;
     float share;
     std::optional<float> bellyOverTop;
     std::optional<bool> touches;
+    bool offered;
   };
   const Height kHeights[] = {
-      {"along the floor", 0.6f, {}, true},
-      {"halfway up", 0.5f, {}, true},
-      {"skimming the top", 0, -0.1f, {}},
-      {"well above", 0, 1.0f, false},
+      {"along the floor", 0.6f, {}, true, true}, {"halfway up", 0.5f, {}, true, true},
+      {"skimming the top", 0, -0.1f, {}, true},  {"just over the top", 0, 0.25f, {}, true},
+      {"well above", 0, 1.0f, false, false},
   };
   for (const Creature& kind : kCreatures) {
     Swimmer& swimmer = join(kind);
@@ -183,7 +189,9 @@ TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
           const float middle =
               row.bellyOverTop ? model.high.y + *row.bellyOverTop - swimmer.model.low.y : row.share * height;
           const float y = kFloor + std::max(middle, 0.6f);
-          expectOfferedWhereSeenToTouch(swimPast(swimmer, copy, model, side, y, "pickup"), row.touches, kNearEnough);
+          const Sweep sweep = swimPast(swimmer, copy, model, side, y, "pickup");
+          expectOfferedWhereSeenToTouch(sweep, row.touches, kNearEnough);
+          EXPECT_EQ(sweep.offeredFrames > 0, row.offered);
         }
       }
       host.engine.network().destroy(item);

@@ -3,7 +3,7 @@
 namespace zul {
 
 Collider::Shape reachOf(const ItemShape& shape) {
-  return Collider::box(shape.body.size, shape.body.centre);
+  return Collider::box(shape.body.size + kUp * kReachOverTop, shape.body.centre + kUp * (kReachOverTop / 2));
 }
 
 namespace shapes {

@@ -23,8 +23,10 @@ struct ItemShape {
 };
 
 // The body as a box: where a creature's feeler, the room that its model takes up, must come for the creature to take
-// the item, so that it can wherever the player sees the two touch.
+// the item, so that it can wherever the player sees the two touch. It stands `kReachOverTop` higher than the body: seen
+// from behind and above, a creature that skims just over the top of a sign or a window looks as if it touches it.
 Collider::Shape reachOf(const ItemShape& shape);
+inline constexpr float kReachOverTop = 0.3f;
 
 // A weapon hovers with its grip here, and points up and forward from it. Its blade begins `kGripLength` along, out of
 // the way of whoever takes it.
