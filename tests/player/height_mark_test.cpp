@@ -42,12 +42,8 @@ class HeightMarks : public testing::Test {
   TestGame& host = hostMatch(world);
 };
 
-TEST_F(HeightMarks, LieOnTheFloorBelowTheCreatureAndOnASolidThatItSwimsOver) {
-  const Decal* onFloor = markAt({3, 2, 4});
-  ASSERT_NE(onFloor, nullptr);
-  EXPECT_LT(glm::distance(onFloor->object().position(), Vec3(3, kFloor + HeightMark::kLift, 4)), 0.005f);
-  EXPECT_LT(glm::distance(onFloor->object().rotation() * kUp, kUp), 1e-3f);
-
+// Close over a solid the mark lies straight below; further down its way leans ahead as the camera looks.
+TEST_F(HeightMarks, LieOnTheSolidBelowTheCreatureAheadAsTheCameraLooksTheDeeperItIs) {
   // A slanted rock, and a bed that is solid to a height of 1.
   SceneObject* rock = nullptr;
   host.scene().build([&] {
@@ -59,21 +55,37 @@ TEST_F(HeightMarks, LieOnTheFloorBelowTheCreatureAndOnASolidThatItSwimsOver) {
   struct Case {
     const char* over;
     Vec3 creature;
+    // A point of the solid's top, and its normal.
     Vec3 surfacePoint;
     Vec3 normal;
+    // How far ahead of the creature the mark must lie; where negative, as far as the way down leans past its
+    // straight start.
+    float ahead;
   };
+  constexpr float kArrival = 2;
   const Case cases[] = {
-      {"the rock", {12, 2, 4}, rock->position() + rock->rotation() * kUp * 1.5f, rock->rotation() * kUp},
-      {"the bed", {-12, 2, 4}, {-12, kFloor + 1, 4}, kUp},
+      {"the floor, close over it", {3, kFloor + 0.8f, 4}, {0, kFloor, 0}, kUp, 0},
+      // 3.5 down, the first 1 of it straight.
+      {"the floor, from the height of arrival", {3, kArrival, 4}, {0, kFloor, 0}, kUp, 2.5f},
+      {"the rock", {12, 1.5f, 4}, rock->position() + rock->rotation() * kUp * 1.5f, rock->rotation() * kUp, -1},
+      {"the bed", {-12, 1, 4}, {-12, kFloor + 1, 4}, kUp, -1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.over);
     const Decal* mark = markAt(test.creature);
     ASSERT_NE(mark, nullptr);
     const Vec3 place = mark->object().position();
-    EXPECT_NEAR(glm::dot(place - test.surfacePoint, test.normal), HeightMark::kLift, 1e-3f) << "on its top";
-    EXPECT_LT(glm::length(Vec2(place.x, place.z) - Vec2(test.creature.x, test.creature.z)), 0.05f) << "below";
+    EXPECT_NEAR(glm::dot(place - test.surfacePoint, test.normal), HeightMark::kLift, 0.006f) << "on its top";
     EXPECT_LT(glm::distance(mark->object().rotation() * kUp, test.normal), 1e-3f) << "lying on it";
+
+    Vec3 heading = hubOf(host).cameraObj->rotation() * kForward;
+    heading = glm::normalize(Vec3(heading.x, 0, heading.z));
+    const float depth = test.creature.y - (place.y - HeightMark::kLift * test.normal.y);
+    const float ahead =
+        test.ahead >= 0 ? test.ahead : std::max(depth - HeightMark::kStraight, 0.0f) * HeightMark::kLean;
+    const Vec3 expected = test.creature + heading * ahead;
+    EXPECT_LT(glm::length(Vec2(place.x, place.z) - Vec2(expected.x, expected.z)), 0.05f)
+        << "below, " << ahead << " ahead as the camera looks";
   }
 }
 

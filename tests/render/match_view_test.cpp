@@ -48,22 +48,40 @@ struct MatchView : testing::Test {
   TestGame& game = world.addGame(shownIn(window));
 };
 
+// From the height of arrival too, where straight below lies under the inventory panel, the mark shows: it leans ahead
+// into the floor between the creature and the panel.
 TEST_F(MatchView, OnesOwnCreatureMarksTheFloorBelowItWithNoProgramOfItsOwn) {
-  placeCreature(game, {0, 0, 0});
-  // The camera comes round behind the creature.
-  world.run(4);
-  SceneObject& mark = *creatureOf(game).heightMark;
-  const glm::ivec2 below = pixelOf(mark.position());
-  ASSERT_TRUE(below.x > 0 && below.x < kScreen.x && below.y > 0 && below.y < kScreen.y);
+  struct Case {
+    const char* name;
+    float height;
+    int camera;
+    // At most this share of the bare floor's brightness where the mark lies; it is fainter further down.
+    float shade;
+  };
+  constexpr Case kCases[] = {{"low, far out", 0, 0, 0.7f},
+                             {"arriving, far out", 2, 0, 0.85f},
+                             {"arriving, the void", 2, 2, 0.85f},
+                             {"high, far out", 4, 0, 0.92f}};
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    game.state().cameraDistance = test.camera;
+    hubOf(game).setCameraDistance();
+    placeCreature(game, {0, test.height, 0});
+    // The camera comes round behind the creature.
+    world.run(4);
+    SceneObject& mark = *creatureOf(game).heightMark;
+    const glm::ivec2 below = pixelOf(mark.position());
+    ASSERT_TRUE(below.x > 0 && below.x < kScreen.x && below.y > 0 && below.y < kScreen.y);
 
-  mark.setActive(false);
-  shoot();
-  const float bare = brightnessRound(shoot(), below);
-  const int programs = window->stats().shaderPrograms;
-  mark.setActive(true);
-  const float marked = brightnessRound(shoot(), below);
-  EXPECT_EQ(window->stats().shaderPrograms, programs);
-  EXPECT_LT(marked, bare * 0.7f) << "it is " << marked << " where the bare floor is " << bare;
+    mark.setActive(false);
+    shoot();
+    const float bare = brightnessRound(shoot(), below);
+    const int programs = window->stats().shaderPrograms;
+    mark.setActive(true);
+    const float marked = brightnessRound(shoot(), below);
+    EXPECT_EQ(window->stats().shaderPrograms, programs);
+    EXPECT_LT(marked, bare * test.shade) << "it is " << marked << " where the bare floor is " << bare;
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(Tutorial, KeysSwimFromTheStartAndTheArenaHoldsTheCreature) {
 }
 
 TEST_F(Tutorial, TheCreatureHasAMarkOnTheFloorBelowIt) {
-  placeAt({4, 2, 5});
+  placeAt({4, -0.7f, 5});
   std::vector<const Decal*> marks;
   game.scene().forEachRunning<Decal>([&](const Decal& decal) { marks.push_back(&decal); });
   ASSERT_EQ(marks.size(), 1U);
