@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/render/lighting.h"
 #include "engine/render/lights.h"
+#include "engine/render/text_mesh.h"
 #include "render/stage.h"
 
 namespace zul {
@@ -251,6 +252,41 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
     // Away from the line of sight the wall stays whole.
     EXPECT_TRUE(isRed(at(picture, 0.5f, 0.5f)) && isRed(at(picture, -0.3f, 0.3f)));
   }
+}
+
+// Whatever thins out before a label still covers a share of its pixels, and text with holes in it cannot be read.
+TEST_F(Meshes, TheLabelOfWhatTheCameraKeepsInSightShowsWholeThroughWhatThinsOutBeforeIt) {
+  MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen));
+  TextMesh* own = nullptr;
+  engine.scene().build([&] { own = &kept.object().addChild("label", {0, 1.6f, 0}).add<TextMesh>(); });
+  // Another's, off the line of sight, behind a part of the wall that stays whole.
+  TextMesh& other = add<TextMesh>({-5, 0, 10});
+  for (TextMesh* label : {own, &other}) {
+    label->text = "M";
+    label->material = unlit(kRed);
+    label->lineHeight = 2;
+  }
+  MeshRenderer& wall = addBox({0, 0, 5}, unlit(kBlue), {8, 6, 0.5f});
+  camera.sightRadius = 4;
+  camera.keptInSight = Ref<SceneObject>(kept.object());
+  // Red pixels on the right of x = -0.15 and on the left of it.
+  const auto redPixels = [&] {
+    const Image picture = shoot();
+    std::pair<int, int> counts;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      if (picture.at(i % kSide, i / kSide).r < 0.5f) continue;
+      ++(i % kSide > kSide * 0.425f ? counts.first : counts.second);
+    }
+    return counts;
+  };
+  wall.object().setActive(false);
+  const auto [ownWhole, otherWhole] = redPixels();
+  wall.object().setActive(true);
+  const auto [ownShown, otherShown] = redPixels();
+  ASSERT_GT(ownWhole, 20);
+  ASSERT_GT(otherWhole, 20);
+  EXPECT_EQ(ownShown, ownWhole);
+  EXPECT_EQ(otherShown, 0);
 }
 
 TEST_F(Meshes, AThinnedSurfaceWithoutAPictureTakesNoProgramOfItsOwnAndKeepsItsColourExactly) {

@@ -55,6 +55,7 @@ const Texture* textureOf(const Material* material) {
 
 const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   quads_.clear();
+  overAll_.clear();
   const Scene& scene = engine.scene();
   const double now = engine.clock().now;
   // They lie on surfaces, under whatever else floats there.
@@ -70,7 +71,11 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
   }
   if (Font* font = engine.devices().font.get()) {
     const auto farFirst = [&](TextMesh* label) { return -glm::distance(label->object().position(), view.eye); };
-    for (const TextMesh* label : sorted<TextMesh>(scene, farFirst)) addLabel(*label, view, *font);
+    for (const TextMesh* label : sorted<TextMesh>(scene, farFirst)) {
+      const SceneObject& object = label->object();
+      const bool kept = view.sightObject && (&object == view.sightObject || object.isBelow(*view.sightObject));
+      addLabel(*label, view, *font, kept ? overAll_ : quads_);
+    }
   }
   return quads_;
 }
@@ -125,7 +130,7 @@ void EffectQuads::addParticles(Particles& particles, const CameraView& view, dou
   }
 }
 
-void EffectQuads::addLabel(const TextMesh& label, const CameraView& view, Font& font) {
+void EffectQuads::addLabel(const TextMesh& label, const CameraView& view, Font& font, QuadList& into) {
   const SceneObject& object = label.object();
   const Vec3 centre = object.position();
   const float height = label.lineHeight * object.scale().y / TextLayout::kLineHeight;
@@ -143,7 +148,7 @@ void EffectQuads::addLabel(const TextMesh& label, const CameraView& view, Font& 
   const Vec3 across = object.rotation() * kRight * (seenFromFront != view.mirrored ? -unit : unit);
   const Vec3 down = object.rotation() * kUp * -unit;
   const float opacity = std::min(view.clearness(centre) * 2, 1.0f) * std::min(pixels / kSmallestLabelPixels - 1, 1.0f);
-  for (const Quad& glyph : glyphs_) quads_.add(glyph, centre, across, down, opacity);
+  for (const Quad& glyph : glyphs_) into.add(glyph, centre, across, down, opacity);
 }
 
 }  // namespace zul

@@ -66,8 +66,10 @@ void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& targe
   glEnable(GL_BLEND);
   seeThrough_.flush(resources_, {"mesh.vert", "mesh.frag"}, quality);
   effectPass_.draw(effects_.build(engine, view), view.worldToScreen, resources_, quality);
-  glDepthMask(GL_TRUE);
+  // Whatever thins out in front of them still covers a share of their pixels, which no text can lose and be read.
   glDisable(GL_DEPTH_TEST);
+  effectPass_.draw(effects_.overAll(), view.worldToScreen, resources_, quality);
+  glDepthMask(GL_TRUE);
 }
 
 void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting) {
