@@ -23,6 +23,9 @@ layout(std140) uniform Frame {
   vec4 projectorPlace;
   // xyz: what the camera keeps in sight, w: how far round it solid things in front thin out, in units at its distance.
   vec4 sight;
+  // x: where thinning ends past the middle of what is kept in sight, as a share of the way to it; y: how far round it
+  // does there, in units at its distance.
+  vec4 sightEnd;
 };
 
 // `rise` is the y of the direction one looks in.

@@ -52,17 +52,24 @@ const float kDitherRank[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.
                                         5.0);
 const float kLeastKept = 0.3;
 
-// In front of what the camera keeps in sight a surface keeps only a share of its pixels, which grows towards the
-// edge of the cone round the line of sight, and over the last tenth of `sight.w` before the object.
+// The share of a surface kept in a cone from the eye, `radius` round at the object, up to the share `end` of the way to
+// it. It grows towards the edge of the cone, and over the last tenth of `sight.w` before the end.
+float keptIn(float along, float across, float radius, float end, float close) {
+  if (along <= 0.0 || along >= end || radius <= 0.0) return 1.0;
+  return max(mix(kLeastKept, 1.0, smoothstep(0.6, 1.0, across / (radius * along))), smoothstep(end - close, end, along));
+}
+
+// In front of what the camera keeps in sight a surface keeps only a share of its pixels: round the line of sight up to
+// the object's middle, and within the object's own breadth on to its far side, so that what crosses the object thins
+// out and what only stands beside it does not.
 bool thinnedOut() {
   vec3 axis = sight.xyz - eye.xyz;
   float squaredLength = dot(axis, axis);
   // 0 at the eye, 1 at the object.
   float along = -dot(toEye, axis) / squaredLength;
-  if (along <= 0.0 || along >= 1.0) return false;
-  float across = length(-toEye - axis * along) / (sight.w * along);
+  float across = length(-toEye - axis * along);
   float close = 0.1 * sight.w * inversesqrt(squaredLength);
-  float kept = max(mix(kLeastKept, 1.0, smoothstep(0.6, 1.0, across)), smoothstep(1.0 - close, 1.0, along));
+  float kept = min(keptIn(along, across, sight.w, 1.0, close), keptIn(along, across, sightEnd.y, sightEnd.x, close));
   ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
   return (kDitherRank[cell.y * 4 + cell.x] + 0.5) / 16.0 >= kept;
 }

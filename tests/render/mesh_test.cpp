@@ -254,6 +254,38 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
   }
 }
 
+// A long thing seen aslant, like a creature caught in a turn: its middle is at z = 3, its far end at 4.4. One post
+// stands before the far end, beyond the middle; another beside it, as far off, stands clear of it.
+TEST_F(Meshes, WhatStandsBeforeTheFarPartOfWhatTheCameraKeepsInSightThinsOutAndWhatStandsBesideItDoesNot) {
+  SceneObject* kept = nullptr;
+  const Material* green = unlit(kGreen);
+  engine.scene().build([&] {
+    kept = &engine.scene().add("Kept", {0, 0, 3});
+    for (const Vec3& end : {Vec3(-0.8f, 0, -1.4f), Vec3(0.8f, 0, 1.4f)}) {
+      auto& part = kept->addChild("part", end).add<MeshRenderer>();
+      part.mesh = modelMesh(engine.assets(), "box", [] { return box(Vec3(1)); });
+      part.setMaterial(green);
+    }
+  });
+  MeshRenderer& before = addBox({0.65f, 0, 3.6f}, unlit(kRed), {0.4f, 8, 0.1f});
+  addBox({-2.5f, 0, 3.6f}, unlit(kBlue), {0.4f, 8, 0.1f});
+  camera.sightRadius = 4;
+  const auto isGreen = [](Colour colour) { return colour.g > 0.5f && colour.r < 0.5f; };
+  const auto isBlue = [](Colour colour) { return colour.b > 0.5f; };
+  const auto count = [&](bool keeping, auto test) {
+    camera.keptInSight = keeping ? Ref<SceneObject>(*kept) : Ref<SceneObject>();
+    return countPixels(shoot(), test);
+  };
+  before.object().setActive(false);
+  const int whole = count(true, isGreen);
+  before.object().setActive(true);
+  const int hidden = whole - count(false, isGreen);
+  ASSERT_GT(hidden, 50) << "the post should stand before the far end";
+  EXPECT_GE(static_cast<float>(count(true, isGreen) - (whole - hidden)) / static_cast<float>(hidden), 0.5f)
+      << "of the far end that the whole post hides, this share should show through the thinned one";
+  EXPECT_EQ(count(true, isBlue), count(false, isBlue));
+}
+
 // Whatever thins out before a label still covers a share of its pixels, and text with holes in it cannot be read.
 TEST_F(Meshes, TheLabelOfWhatTheCameraKeepsInSightShowsWholeThroughWhatThinsOutBeforeIt) {
   MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen));

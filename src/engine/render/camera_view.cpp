@@ -54,17 +54,33 @@ bool CameraView::shows(const BoundingSphere& sphere) const {
   return distance - sphere.radius < range && sphere.radius >= distance * smallestRadius && frustum.touches(sphere);
 }
 
-// The thinned part is a cone from the eye to the object, of radius `sightRadius` there.
+// The thinned part is a cone from the eye to the object, of radius `sightRadius` there, and a narrower one of radius
+// `sightCore` that goes on to its far side.
 bool CameraView::hidesSight(const BoundingSphere& sphere) const {
   const Vec3 axis = sight - eye;
   const float length = glm::length(axis);
   if (sightRadius <= 0 || length <= 0) return false;
   const Vec3 way = axis / length;
   const float along = glm::dot(sphere.centre - eye, way);
-  if (along - sphere.radius > length || along + sphere.radius < 0) return false;
   const float across = glm::length(sphere.centre - eye - way * along);
-  const float widest = sightRadius * std::clamp(along + sphere.radius, 0.0f, length) / length;
-  return across - sphere.radius < widest;
+  const auto reaches = [&](float end, float radius) {
+    if (radius <= 0 || along - sphere.radius > length * end || along + sphere.radius < 0) return false;
+    return across - sphere.radius < radius * std::clamp(along + sphere.radius, 0.0f, length * end) / length;
+  };
+  return reaches(1, sightRadius) || reaches(sightEnd, sightCore);
+}
+
+Vec3 CameraView::sightWay() const {
+  const Vec3 axis = sight - eye;
+  const float length = glm::length(axis);
+  return length > 0 ? axis / length : forward;
+}
+
+void CameraView::reachSightTo(float farSide, float breadth) {
+  const float length = glm::distance(sight, eye);
+  if (sightRadius <= 0 || length <= 0 || farSide <= length) return;
+  sightEnd = farSide / length;
+  sightCore = std::min(breadth, sightRadius);
 }
 
 float CameraView::clearness(Vec3 point) const {

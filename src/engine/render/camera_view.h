@@ -33,6 +33,12 @@ struct CameraView {
   float clearness(Vec3 point) const;
   // Whether the sphere may stand in front of what the camera keeps in sight.
   bool hidesSight(const BoundingSphere& sphere) const;
+  // From the eye towards what the camera keeps in sight, of length 1.
+  Vec3 sightWay() const;
+  // Thins out on past the middle of what the camera keeps in sight, up to `farSide` from the eye along the line of
+  // sight, within `breadth` of it: what crosses the far part of a long thing then thins out as well as what stands
+  // before its middle, and what only stands beside it stays whole.
+  void reachSightTo(float farSide, float breadth);
 
   const QualityLevel& quality;
   Mat4 worldToScreen;
@@ -57,6 +63,9 @@ struct CameraView {
   const SceneObject* sightObject = nullptr;
   Vec3 sight{0};
   float sightRadius = 0;
+  // Past its middle things thin out up to this share of the way to it, and this far round, in units at its distance.
+  float sightEnd = 1;
+  float sightCore = 0;
 };
 
 }  // namespace zul

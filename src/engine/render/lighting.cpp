@@ -57,6 +57,7 @@ Lighting::Lighting(Engine& engine, const CameraView& view) {
       .depthTint = glm::mix(Colour(1), graphics.water.above, kDepthTint),
       .fogCurve = {view.fogCurve, 0},
       .sight = {view.sight, view.sightRadius},
+      .sightEnd = {view.sightEnd, view.sightCore, 0, 0},
   };
 
   engine.scene().forEachRunning<Projector>([&](const Projector& projector) {

@@ -22,6 +22,7 @@ struct FrameUniforms {
   Colour projectorColour;
   Vec4 projectorPlace;
   Vec4 sight;
+  Vec4 sightEnd;
 };
 
 // The light of one frame, worked out from the scene's sun, projector and atmosphere.

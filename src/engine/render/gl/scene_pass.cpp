@@ -25,6 +25,12 @@ bool isWithin(const SceneObject& object, const SceneObject* ancestor) {
   return false;
 }
 
+BoundingSphere boundsOf(const SceneObject& object, const GpuMesh& mesh) {
+  const Vec3 scale = object.scale();
+  return {object.position() + object.rotation() * (mesh.bounds().centre * scale),
+          mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+}
+
 size_t levelFor(const BoundingSphere& bounds, const CameraView& view) {
   const float nearest = std::max(glm::distance(bounds.centre, view.eye) - bounds.radius, 0.0f);
   const float allowed = nearest * view.allowedError;
@@ -41,7 +47,11 @@ size_t ScenePass::meshBytes() const {
 }
 
 void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& target, bool overBackdrop) {
-  const CameraView view(camera, engine.graphics(), target.size);
+  CameraView view(camera, engine.graphics(), target.size);
+  if (view.sightObject) {
+    const Reach reach = reachOf(*view.sightObject, view);
+    view.reachSightTo(reach.farSide, reach.breadth);
+  }
   const Lighting lighting(engine, view);
   const QualityLevel& quality = view.quality;
   fillBuffer(GL_UNIFORM_BUFFER, uniforms_, std::span(&lighting.uniforms, 1), GL_STREAM_DRAW);
@@ -72,6 +82,24 @@ void ScenePass::draw(Engine& engine, const Camera& camera, const DrawArea& targe
   glDepthMask(GL_TRUE);
 }
 
+ScenePass::Reach ScenePass::reachOf(const SceneObject& object, const CameraView& view) {
+  Reach reach;
+  const auto* renderer = object.get<MeshRenderer>();
+  if (renderer && renderer->running() && renderer->mesh) {
+    const GpuMesh& mesh = meshes_.try_emplace(renderer->mesh, *renderer->mesh).first->second;
+    const BoundingSphere bounds = boundsOf(object, mesh);
+    const Vec3 way = view.sightWay();
+    const float along = glm::dot(bounds.centre - view.eye, way);
+    reach = {along + bounds.radius, glm::length(bounds.centre - view.eye - way * along) + bounds.radius};
+  }
+  for (const SceneObject* child : object.children()) {
+    if (!child->active()) continue;
+    const Reach more = reachOf(*child, view);
+    reach = {std::max(reach.farSide, more.farSide), std::max(reach.breadth, more.breadth)};
+  }
+  return reach;
+}
+
 void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting) {
   const Frustum shadowBox(lighting.uniforms.worldToShadow);
   engine.scene().forEachRunning<MeshRenderer>([&](const MeshRenderer& renderer) {
@@ -79,9 +107,7 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
     const GpuMesh& mesh = meshes_.try_emplace(renderer.mesh, *renderer.mesh).first->second;
     const SceneObject& object = renderer.object();
     const Vec3 scale = object.scale();
-    const BoundingSphere bounds{
-        object.position() + object.rotation() * (mesh.bounds().centre * scale),
-        mesh.bounds().radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+    const BoundingSphere bounds = boundsOf(object, mesh);
     const bool seen = view.shows(bounds);
     const bool casts = lighting.shadows && renderer.castsShadow && shadowBox.touches(bounds);
     if (!seen && !casts) return;

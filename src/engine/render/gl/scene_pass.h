@@ -26,6 +26,12 @@ class ScenePass {
   size_t meshBytes() const;
 
  private:
+  // How far the meshes of an object and its descendants reach from the eye along the line of sight, and from it.
+  struct Reach {
+    float farSide = 0;
+    float breadth = 0;
+  };
+  Reach reachOf(const SceneObject& object, const CameraView& view);
   void queueMeshes(Engine& engine, const CameraView& view, const Lighting& lighting);
   void drawShadows(const QualityLevel& quality);
   void drawWater(const std::array<Colour, 3>& colours);
