@@ -224,14 +224,17 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
     const char* name;
     bool kept;
     bool castsShadow;
+    // The wall is what the player is about to take.
+    bool whole;
     // The share of the kept thing's pixels that show.
     float leastShown;
     float mostShown;
   };
   const Case cases[] = {
-      {"a wall in the way", true, true, 0.4f, 0.9f},
-      {"nothing kept in sight", false, true, 0, 0},
-      {"a floor, which casts no shadow", true, false, 0, 0},
+      {"a wall in the way", true, true, false, 0.4f, 0.9f},
+      {"nothing kept in sight", false, true, false, 0, 0},
+      {"a floor, which casts no shadow", true, false, false, 0, 0},
+      {"what the player is about to take", true, true, true, 0, 0},
   };
   MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen), Vec3(3));
   MeshRenderer& wall = addBox({0, 0, 5}, unlit(kRed), {6, 6, 0.5f});
@@ -245,6 +248,7 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
     SCOPED_TRACE(test.name);
     camera.keptInSight = test.kept ? Ref<SceneObject>(kept.object()) : Ref<SceneObject>();
     wall.castsShadow = test.castsShadow;
+    camera.keptWhole = test.whole ? Ref<SceneObject>(wall.object()) : Ref<SceneObject>();
     const Image picture = shoot();
     const float shown = static_cast<float>(countPixels(picture, isGreen)) / static_cast<float>(whole);
     EXPECT_GE(shown, test.leastShown);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/net/network.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/tide_control.h"
 #include "world/world_fixture.h"
@@ -453,6 +454,24 @@ TEST_F(ReachTest, ItemsPairOnlyWhenTheyAreSeenToTouch) {
       for (SceneObject* item : {&first, &second}) host.engine.network().destroy(*item);
       world.run(0.5);
     }
+  }
+}
+
+// What the player is about to take stays whole, even where it stands between the camera and the creature, and thins out
+// again like anything else once it is no longer offered.
+TEST_F(ReachTest, TheCameraKeepsWholeWhatIsOffered) {
+  const Ref<SceneObject>& kept = hubOf(guest).cameraObj->get<Camera>()->keptWhole;
+  for (const char* name : {"Fence", "Pearl"}) {
+    SCOPED_TRACE(name);
+    SceneObject& item = spawn(host, name, {0, kFloor, 0});
+    EXPECT_FALSE(kept);
+    approach(guest, {0, kFloor, 0}, "pickup");
+    EXPECT_EQ(kept.get(), copyOn(guest, item));
+    placeCreature(guest, {-40, 10, 40});
+    world.run(0.1);
+    EXPECT_FALSE(kept);
+    host.engine.network().destroy(item);
+    world.run(0.5);
   }
 }
 

@@ -22,6 +22,8 @@ class Camera : public Component {
   // show through. `sightRadius` is how far round, in units at the object's distance; 0 thins nothing.
   Ref<SceneObject> keptInSight;
   float sightRadius = 0;
+  // Stays whole wherever it stands, with all below it: what the player is about to take must be seen.
+  Ref<SceneObject> keptWhole;
 
   // From the world to the screen's -1..1, y up. `aspect` is width over height.
   Mat4 worldToScreen(float aspect) const;

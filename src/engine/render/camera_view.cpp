@@ -41,6 +41,7 @@ CameraView::CameraView(const Camera& camera, const Graphics& graphics, Vec2 pixe
     sightObject = camera.keptInSight.get();
     sight = sightObject->position();
     sightRadius = camera.sightRadius;
+    wholeObject = camera.keptWhole.get();
   }
   if (graphics.fogDensity <= 0) return;
   range = std::min(camera.farClip, kFogDepth / graphics.fogDensity);

@@ -66,6 +66,8 @@ struct CameraView {
   // Past its middle things thin out up to this share of the way to it, and this far round, in units at its distance.
   float sightEnd = 1;
   float sightCore = 0;
+  // Never thins out, nor anything below it; null when nothing.
+  const SceneObject* wholeObject = nullptr;
 };
 
 }  // namespace zul

@@ -87,6 +87,8 @@ class NetworkPlayers : public GameScript {
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
 
+  // The pickup that the Pick up or Craft button would act on, or null.
+  SceneObject* offeredPickup() const;
   // Shows the hit on any copy; only the owner's loses health.
   void ApplyPDamage(float damage);
   // Puts the present name and rank on the label, on every peer.

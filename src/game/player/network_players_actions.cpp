@@ -83,6 +83,10 @@ bool NetworkPlayers::offersPickUp() const {
   return canHandle() && canPickup && isMineToTake(*tempScript) && !tempScript->effectActive;
 }
 
+SceneObject* NetworkPlayers::offeredPickup() const {
+  return tempScript && (offersPickUp() || offersCraft()) ? &tempScript->object() : nullptr;
+}
+
 bool NetworkPlayers::offersEat() const {
   return !waitAction && tempScriptSeaweed && tempScriptSeaweed->canEat;
 }

@@ -113,9 +113,10 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
     if (!seen && !casts) return;
 
     const bool mirrorImage = scale.x * scale.y * scale.z < 0;
-    // What casts no shadow lies flat under everything else, and the kept object does not hide itself.
-    const bool inTheWay =
-        seen && renderer.castsShadow && view.hidesSight(bounds) && !isWithin(object, view.sightObject);
+    // What casts no shadow lies flat under everything else, the kept object does not hide itself, and what the player
+    // is about to take stays in view.
+    const bool inTheWay = seen && renderer.castsShadow && view.hidesSight(bounds) &&
+                          !isWithin(object, view.sightObject) && !isWithin(object, view.wholeObject);
     MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
     item.level = levelFor(bounds, view);
     item.instance.placement = glm::transpose(object.matrix());
