@@ -109,5 +109,35 @@ TEST_F(ArrivalTest, EveryFrameOfARespawnDrawsTheLabelAtItsUsualSize) {
   }
 }
 
+// A creature may arrive touching a pickup while the loading panel still shows. The press that closes the panel closes
+// only the panel, by key, pad or tap; the next one takes the pickup.
+TEST(Arriving, ThePressThatClosesTheLoadingPanelPicksNothingUp) {
+  constexpr float kFloor = -1.5f;
+  const std::function<void(TestGame&)> closings[] = {
+      [](TestGame& game) { game.press(Button::A); },
+      [](TestGame& game) { game.strike(Key::Enter); },
+      [](TestGame& game) { game.strike(Key{'e'}); },
+  };
+  for (const auto& close : closings) {
+    TestWorld world;
+    TestGame& game = world.addGame();
+    startHosting(game);
+    ASSERT_TRUE(world.runUntil([&] { return game.scene().find(kLocalPlayerName) != nullptr; }));
+    ASSERT_TRUE(hubOf(game).loadingBook);
+    const Vec3 place = creatureOf(game).object().position();
+    placeCreature(game, {place.x, kFloor + 0.7f, place.z});
+    spawn(game, "Pearl", {place.x, kFloor, place.z});
+    world.run(0.3);
+    ASSERT_TRUE(hubOf(game).loadingBook) << "the panel went by itself";
+
+    close(game);
+    EXPECT_FALSE(hubOf(game).loadingBook);
+    EXPECT_EQ(creatureOf(game).inventory.itemName(1), "Empty");
+    world.run(0.3);
+    game.press(Button::A);
+    EXPECT_EQ(creatureOf(game).inventory.itemName(1), "Pearl");
+  }
+}
+
 }  // namespace
 }  // namespace zul

@@ -32,6 +32,8 @@ void loadingDummy::onGui(Gui& gui) {
   gui.box(rectW(315, 230, 110, 40), "Loading . . .");
   const bool tapped = gui.button(rectW(50, 15, 380, 250), "") || input().pressed(Button::A);
   if (!tapped || engine().sceneName() == "-Startup") return;
+  // The press that closes the panel does not also pick up what the creature has arrived touching.
+  input().take(Button::A);
   create(buttonSoundBack);
   parent->destroy();
 }
