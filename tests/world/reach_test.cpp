@@ -401,6 +401,42 @@ TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
   swimUntil(eel.game, [&] { return eel.game.control("pickup") != nullptr; });
 }
 
+// A creature that swims into a board pokes its nose through it, into what stands just behind. That is not offered, as
+// it lies behind a wall; the board, which the creature touches in sight, is offered in its place, from the first
+// frame that the other is touched.
+TEST_F(ReachTest, WhatIsTouchedThroughABoardLeavesTheBoardOnOffer) {
+  for (const char* board : {"Window", "Wood"}) {
+    for (const Creature& kind : {kCreatures[0], kCreatures[1]}) {
+      SCOPED_TRACE(std::string(kind.name) + " into the " + board);
+      Swimmer& swimmer = join(kind);
+      const SceneObject& front = *copyOn(swimmer.game, spawn(host, board, {0, kFloor, 0}));
+      const SceneObject& behind = *copyOn(swimmer.game, spawn(host, "Coral Red", {0, kFloor, 1}));
+      const NetworkPlayers& self = creatureOf(swimmer.game);
+      placeCreature(swimmer.game, {0, kLow, -6});
+      swimmer.game.setAxis(Axis::Vertical, 0.5f);
+      const TriggerObject& coral = *behind.get<TriggerObject>();
+      EXPECT_TRUE(world.runUntil([&] { return coral.tempOBJ.get() == &self.object(); }))
+          << "the nose never got through";
+      int unoffered = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        world.step();
+        unoffered += swimmer.game.control("pickup") == nullptr;
+      }
+      swimmer.game.setAxis(Axis::Vertical, 0);
+      EXPECT_LT(swimmer.creature.position().z, 0) << "the creature got through";
+      EXPECT_EQ(unoffered, 0) << "frames without the button";
+      swimmer.game.press(Button::A);
+      EXPECT_EQ(self.inventory.itemName(1), front.name);
+      host.engine.network().destroy(*copyOn(host, behind));
+      swimmer.game.press(Button::B);
+      world.run(kActionLock);
+      host.engine.network().destroy(*copyOn(host, front));
+      world.run(0.5);
+      park(swimmer);
+    }
+  }
+}
+
 // A predator that circles a creature as it bites it passes between the creature and what it touches. A swimmer is no
 // wall: the button stays through every frame of the bites, and a tap of the key takes the item at once, at the frame
 // rate of a loaded machine.

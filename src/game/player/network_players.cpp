@@ -83,6 +83,7 @@ void NetworkPlayers::onFrame() {
   energyCheck();
   checks();
   checkLetGoReach();
+  offerWhatIsInSight();
   if (staticV().healthAmount > 0) {
     engine().graphics().fogDensity = fogDensity(cameraObj->position().y, staticV().highTide());
   } else {

@@ -138,6 +138,9 @@ class NetworkPlayers : public GameScript {
 
   void offer(SceneObject& other);
   void offerWhatIsStillTouched();
+  // In place of a pickup that the creature touches behind a wall, as with its nose through a board, another that it
+  // touches in sight.
+  void offerWhatIsInSight();
   void clearEatOffer();
   void clearPickupOffer();
   bool isMineToTake(const TriggerObject& item) const;

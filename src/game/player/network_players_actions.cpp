@@ -54,6 +54,21 @@ void NetworkPlayers::offerWhatIsStillTouched() {
   }
 }
 
+void NetworkPlayers::offerWhatIsInSight() {
+  const Vec3 eye = object().position();
+  if (!tempOBJ || !tempScript || &tempScript->object() != tempOBJ.get() || tempScript->isInSightOf(*tempOBJ, eye)) {
+    return;
+  }
+  for (const Ref<SceneObject>& item : touching) {
+    if (!item || item == tempOBJ || item->tag != kPickupTag || !item->active()) continue;
+    const auto* script = item->get<TriggerObject>();
+    if (script && isMineToTake(*script) && script->isInSightOf(*item, eye)) {
+      offer(*item);
+      return;
+    }
+  }
+}
+
 void NetworkPlayers::clearEatOffer() {
   tempScriptSeaweed = nullptr;
 }
