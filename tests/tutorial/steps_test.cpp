@@ -244,6 +244,29 @@ TEST_F(Tutorial, AMetalLetGoAgainstTheOtherIsCraftedFromWhereTheCreatureLetItGo)
   EXPECT_FALSE(game.control("craft")) << "back where it let go, it no longer keeps it within reach";
 }
 
+// As in a match, what the player is about to take or craft stays whole, even where it stands between the camera and the
+// creature, and thins out again like anything else once it is no longer offered.
+TEST_F(Tutorial, TheCameraKeepsWholeWhatIsOffered) {
+  playUntil(kCrafting);
+  const Ref<SceneObject>& kept = named("Camera").get<Camera>()->keptWhole;
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  touchOnly(*metals[0]);
+  ASSERT_FALSE(game.control("pickup")) << "the hand holds the page";
+  EXPECT_FALSE(kept);
+  game.press(Button::R1);
+  ASSERT_TRUE(game.control("pickup"));
+  EXPECT_EQ(kept.get(), metals[0]);
+  game.press(Button::A);
+  bringTo(*metals[1]);
+  game.press(Button::B);
+  world.run(0.1);
+  ASSERT_TRUE(game.control("craft"));
+  EXPECT_TRUE(kept.get() == metals[0] || kept.get() == metals[1]);
+  placeAt({0, 10, 0});
+  EXPECT_FALSE(game.control("craft"));
+  EXPECT_FALSE(kept);
+}
+
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {

@@ -132,11 +132,12 @@ void addHud(Scene& scene, TutorialPlayers& player) {
 }
 
 // Flatter than a match's, so that what lies ahead shows below the step's panel.
-void addCamera(Scene& scene, SceneObject& creature) {
+void addCamera(Scene& scene, TutorialPlayers& player) {
   constexpr float kDistance = 5;
   constexpr float kHeight = 2;
   SmoothFollowVor& camera = addFollowCamera(scene, kStart + Vec3(0, kHeight, -kDistance));
-  camera.target = creature;
+  camera.target = player.object();
+  player.camera = camera.object().get<Camera>();
   camera.distance = kDistance;
   camera.height = kHeight;
   camera.object().get<Camera>()->fieldOfView = 75;
@@ -160,7 +161,7 @@ void buildTutorial(Scene& scene) {
   TutorialPlayers& player = addPupil(scene);
   addProps(scene, player);
   addHud(scene, player);
-  addCamera(scene, player.object());
+  addCamera(scene, player);
 }
 
 }  // namespace

@@ -21,12 +21,7 @@ void SmoothFollowVor::onLateFrame() {
   // Rocks and plants in the way thin out, so that the player always sees their own creature. A defeated one has
   // left its tombstone there, which stays whole.
   const bool defeated = PauseMenu && PauseMenu->playerScript && PauseMenu->playerScript->defeated;
-  auto* camera = object().get<Camera>();
-  if (!camera) return;
-  camera->keptInSight = defeated ? Ref<SceneObject>() : target;
-  // What the player would take stays whole, even where it stands between the camera and the creature.
-  SceneObject* offered = PauseMenu && PauseMenu->playerScript ? PauseMenu->playerScript->offeredPickup() : nullptr;
-  camera->keptWhole = offered ? Ref<SceneObject>(*offered) : Ref<SceneObject>();
+  if (auto* camera = object().get<Camera>()) camera->keptInSight = defeated ? Ref<SceneObject>() : target;
 }
 
 }  // namespace zul

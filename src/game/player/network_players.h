@@ -83,6 +83,7 @@ class NetworkPlayers : public GameScript {
   void onCreate() override;
   void onDestroy() override;
   void onFrame() override;
+  void onLateFrame() override;
   void onGui(Gui& gui) override;
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;

@@ -1,5 +1,6 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/screen_element.h"
+#include "engine/render/camera.h"
 #include "game/ingame/pause_menu.h"
 #include "game/player/action_buttons.h"
 #include "game/player/network_players.h"
@@ -100,6 +101,12 @@ bool NetworkPlayers::offersPickUp() const {
 
 SceneObject* NetworkPlayers::offeredPickup() const {
   return tempScript && (offersPickUp() || offersCraft()) ? &tempScript->object() : nullptr;
+}
+
+// What the player would take stays whole, even where it stands between the camera and the creature. It is named once
+// the frame's contacts, steps and waits have settled the offer, as the buttons are about to be drawn.
+void NetworkPlayers::onLateFrame() {
+  cameraObj->get<Camera>()->keptWhole = offeredPickup();
 }
 
 bool NetworkPlayers::offersEat() const {

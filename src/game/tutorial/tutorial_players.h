@@ -11,6 +11,7 @@
 namespace zul {
 
 class Animation;
+class Camera;
 class CharacterController;
 class Joystick;
 class SaveAndLoad;
@@ -35,6 +36,7 @@ class TutorialPlayers : public GameScript {
   Ref<CharacterController> character;
   Ref<Joystick> moveJoystick;
   Ref<Joystick> rotateJoystick;
+  Ref<Camera> camera;
   // The whole energy meter, inactive at first.
   Ref<SceneObject> symbolEnergy;
   EnergyBar symbolEnergyBar;
@@ -66,6 +68,7 @@ class TutorialPlayers : public GameScript {
   void onCreate() override;
   void onScreenResized() override;
   void onFrame() override;
+  void onLateFrame() override;
   void onGui(Gui& gui) override;
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
@@ -104,6 +107,8 @@ class TutorialPlayers : public GameScript {
   bool offersCraft() const;
   bool offersPickUp() const;
   bool offersEat() const;
+  // The pickup that the Pick up or Craft button would act on, or null.
+  SceneObject* offeredPickup() const;
   void craft();
   void drop();
   // Ends the reach of what was let go once the creature has swum off.

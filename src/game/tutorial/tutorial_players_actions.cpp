@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/player/action_buttons.h"
 #include "game/tutorial/tutorial_players.h"
 #include "game/tutorial/tutorial_trigger_object.h"
@@ -87,6 +88,15 @@ bool TutorialPlayers::offersPickUp() const {
 
 bool TutorialPlayers::offersEat() const {
   return hasOffer() && guiEat && tempScript->canEat;
+}
+
+SceneObject* TutorialPlayers::offeredPickup() const {
+  return offersPickUp() || offersCraft() ? tempOBJ.get() : nullptr;
+}
+
+// As in a match, what the player would take stays whole, even where it stands between the camera and the creature.
+void TutorialPlayers::onLateFrame() {
+  if (camera) camera->keptWhole = offeredPickup();
 }
 
 void TutorialPlayers::drawActions(Gui& gui) {
