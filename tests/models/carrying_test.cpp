@@ -83,20 +83,87 @@ constexpr float kLabelHalfWidth = 1.6f;
 constexpr float kLabelHalfHeight = 0.2f;
 constexpr float kLabelTrueSizeDistance = 8;
 
-// The action buttons stand down the right edge of the screen, in the top five eighths, 50 of the 320 units of its
-// height wide: in the picture's -1..1, this wide at an aspect of 1, and down to here.
-constexpr float kButtonsWidth = 2 * 50.0f / 320;
-constexpr float kButtonsFoot = 1 - 2 * 200.0f / 320;
-
-// How much of what the creature holds is in the picture at the least, level and close up, on screens of two shapes:
-// most of a small find, and a good part of a large piece, which is as big as the creature seen from there. Farther
-// out, a small find is seen whole and a large piece for the most part.
-struct Screen {
-  float aspect;
-  float smallCloseUp;
-  float anyCloseUp;
+// Where the HUD stands on a screen 320 units high and as wide as its shape makes it, in GUI units: from the top left,
+// y down. The icons at the top of the left edge keep their size and their distance from it: the energy meter, the
+// options, the tide, the log, the chat, the compass and the coordinates beside it.
+struct Area {
+  float x;
+  float y;
+  float width;
+  float height;
+  bool has(Vec2 at) const { return at.x >= x && at.x <= x + width && at.y >= y && at.y <= y + height; }
 };
-constexpr Screen kScreens[] = {{16.0f / 9, 0.8f, 0.3f}, {4.0f / 3, 0.3f, 0.15f}};
+constexpr float kHudHeight = 320;
+constexpr Area kTopLeftIcons[] = {{1, 1, 85, 40},   {88, 0, 35, 35}, {0, 45, 35, 35}, {40, 45, 35, 35},
+                                  {80, 45, 35, 35}, {1, 88, 35, 35}, {36, 88, 45, 35}};
+// The left stick's ring: its middle this far from the left edge and from the top, and its radius.
+constexpr Vec2 kStickMiddle{68, 258};
+constexpr float kStickRadius = 52;
+// The action buttons stand down the right edge, this wide, from the top to here.
+constexpr float kButtonsWidth = 50;
+constexpr float kButtonsFoot = 200;
+// The inventory panel stretches with the screen between these shares of its width, from here to the foot.
+constexpr float kPanelLeft = 152.0f / 480;
+constexpr float kPanelRight = 334.0f / 480;
+constexpr float kPanelTop = 220;
+
+// Shares of a piece's points: in the picture, and under each part of the HUD.
+struct OnTheScreen {
+  float inThePicture = 0;
+  float underTheIcons = 0;
+  float underTheStick = 0;
+  float underTheButtons = 0;
+  float underThePanel = 0;
+};
+
+OnTheScreen seenOn(const Mat4& shot, float aspect, const std::vector<Vec3>& points) {
+  const float width = kHudHeight * aspect;
+  OnTheScreen seen;
+  for (const Vec3& point : points) {
+    const Vec4 clip = shot * Vec4(point, 1);
+    const Vec2 picture = Vec2(clip) / clip.w;
+    if (clip.w <= 0 || glm::any(glm::greaterThan(glm::abs(picture), Vec2(1)))) continue;
+    const Vec2 gui((picture.x + 1) / 2 * width, (1 - picture.y) / 2 * kHudHeight);
+    seen.inThePicture += 1;
+    seen.underTheIcons += std::ranges::any_of(kTopLeftIcons, [&](const Area& icon) { return icon.has(gui); });
+    seen.underTheStick += glm::distance(gui, kStickMiddle) <= kStickRadius;
+    seen.underTheButtons += gui.x >= width - kButtonsWidth && gui.y <= kButtonsFoot;
+    seen.underThePanel += gui.x >= kPanelLeft * width && gui.x <= kPanelRight * width && gui.y >= kPanelTop;
+  }
+  const auto count = static_cast<float>(points.size());
+  return {seen.inThePicture / count, seen.underTheIcons / count, seen.underTheStick / count,
+          seen.underTheButtons / count, seen.underThePanel / count};
+}
+
+// For a small find, one no more than 2 on a side, and for a larger piece.
+struct BySize {
+  float small;
+  float large;
+};
+// What is seen of a held piece from each preset, level, on a wide screen and on a squarer one: how much at least is in
+// the picture, and how much at most lies under the icons, the left stick and the inventory panel. None lies under the
+// action buttons. From afar a small find is seen whole and clear of the HUD. Close up, where a large piece is as big
+// as the creature on the screen, a small find is for the most part in the picture on a wide screen, but held at the
+// left edge it reaches up under the icons there, and a large piece reaches past the edge, over the icons and the
+// stick; holding either further ahead, lower or nearer the creature puts more of it behind the creature or under the
+// icons.
+struct Screen {
+  // The preset, by how far its camera stands behind the creature.
+  float behind;
+  float aspect;
+  BySize inThePicture;
+  BySize underTheIcons;
+  BySize underTheStick;
+  float underThePanel;
+};
+constexpr Screen kScreens[] = {
+    {5, 16.0f / 9, {0.95f, 0.75f}, {0.02f, 0.2f}, {0.02f, 0.15f}, 0.15f},
+    {5, 4.0f / 3, {0.95f, 0.5f}, {0.08f, 0.3f}, {0.02f, 0.15f}, 0.05f},
+    {8, 16.0f / 9, {0.95f, 0.95f}, {0.02f, 0.02f}, {0.02f, 0.1f}, 0.2f},
+    {8, 4.0f / 3, {0.95f, 0.75f}, {0.02f, 0.15f}, {0.02f, 0.2f}, 0.2f},
+    {1.8f, 16.0f / 9, {0.8f, 0.3f}, {0.5f, 0.35f}, {0.02f, 0.3f}, 0.05f},
+    {1.8f, 4.0f / 3, {0.3f, 0.15f}, {0.3f, 0.25f}, {0.02f, 0.25f}, 0.02f},
+};
 
 // The follow camera's presets, behind and above, and pitches that a swimmer holds for a while: level, climbing and
 // diving. From each, the creature hides at most a quarter of what it holds, a third close up, where it fills much of
@@ -205,24 +272,21 @@ TEST(Carrying, TheCameraSeesTheCreatureAndWhatItHolds) {
           EXPECT_LE(share(aboveThePicture), 0.25f) << "above the picture";
         }
         EXPECT_LE(share(underTheLabel), 0.1f) << "under the label";
-        // Level, as a swimmer mostly is, on a wide screen and on a squarer one.
+        // Level, as a swimmer mostly is. Either slot's piece is held at the same grip, where it shows while in hand.
         if (view.pitch != 0) continue;
         const bool small = glm::all(glm::lessThanEqual(item.body.high - item.body.low, Vec3(2)));
+        const auto bySize = [&](BySize bound) { return small ? bound.small : bound.large; };
+        std::vector<Vec3> held;
+        for (const Vec3& local : item.points) held.push_back(pitch * Vec3(item.hold * Vec4(local, 1)));
         for (const Screen& shape : kScreens) {
-          const Mat4 shot = camera.worldToScreen(shape.aspect);
-          int inThePicture = 0;
-          int underTheButtons = 0;
-          for (const Vec3& local : item.points) {
-            const Vec4 clip = shot * Vec4(pitch * Vec3(item.hold * Vec4(local, 1)), 1);
-            const Vec2 seen = Vec2(clip) / clip.w;
-            const bool inside = clip.w > 0 && glm::all(glm::lessThanEqual(glm::abs(seen), Vec2(1)));
-            inThePicture += inside;
-            underTheButtons += inside && seen.x > 1 - kButtonsWidth / shape.aspect && seen.y > kButtonsFoot;
-          }
-          const bool close = view.camera.x < 2;
-          const float least = close ? (small ? shape.smallCloseUp : shape.anyCloseUp) : (small ? 0.95f : 0.5f);
-          EXPECT_GE(share(inThePicture), least) << "in the picture, " << shape.aspect << " wide";
-          EXPECT_LE(share(underTheButtons), 0.05f) << "under the action buttons, " << shape.aspect << " wide";
+          if (shape.behind != view.camera.x) continue;
+          SCOPED_TRACE(std::to_string(shape.aspect) + " wide");
+          const OnTheScreen seen = seenOn(camera.worldToScreen(shape.aspect), shape.aspect, held);
+          EXPECT_GE(seen.inThePicture, bySize(shape.inThePicture)) << "in the picture";
+          EXPECT_LE(seen.underTheIcons, bySize(shape.underTheIcons)) << "under the top left icons";
+          EXPECT_LE(seen.underTheStick, bySize(shape.underTheStick)) << "under the left stick";
+          EXPECT_LE(seen.underTheButtons, 0.05f) << "under the action buttons";
+          EXPECT_LE(seen.underThePanel, shape.underThePanel) << "under the inventory panel";
         }
       }
     }
