@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/store/store.h"
 #include "online/real_world.h"
+#include "services/web_server.h"
 #include "services/web_service.h"
 #include "support/build_folder.h"
 #include "support/hostile_clients.h"
@@ -328,6 +329,13 @@ TEST_F(RealServicesTest, AnHonestCheckIsAnsweredAtOnceWhateverStrangersDo) {
   for (const auto& [what, load] : loads) {
     SCOPED_TRACE(what);
     HostileClients strangers(*parseIp(services.address), 23480, load);
+    // One address keeps no more than its share; the service closes the rest as they come, and they come again.
+    const int holdable = std::min(load.connections, load.addresses * WebServer::kConnectionsPerAddress) * 9 / 10;
+    // The checks are timed only once the strangers hold what they can, however long a busy machine takes to let them.
+    if (secondsUntil([&] { return strangers.held() >= holdable; }, 5) < 0) {
+      ADD_FAILURE() << "the strangers held only " << strangers.held() << " connections";
+      continue;
+    }
     double slowest = 0;
     int mostHeld = 0;
     for (const double end = wallTime() + 6; wallTime() < end;) {
@@ -337,7 +345,7 @@ TEST_F(RealServicesTest, AnHonestCheckIsAnsweredAtOnceWhateverStrangersDo) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     EXPECT_LT(slowest, 1.0);
-    EXPECT_GE(mostHeld, load.connections * 9 / 10);
+    EXPECT_GE(mostHeld, holdable);
     if (load.flooders > 0) {
       EXPECT_GT(strangers.floodReplies(), 100);
     }
