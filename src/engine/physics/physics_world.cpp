@@ -174,7 +174,7 @@ std::optional<Physics::Surface> PhysicsWorld::surfaceCast(Vec3 from, Vec3 to, co
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const PhysicsBody& body = bodyOf(*proxy);
       const SceneObject& object = body.collider.object();
-      if (body.rigidBody || (besides && (&object == besides || object.isBelow(*besides)))) return false;
+      if (body.rigidBody || object.isWithin(besides)) return false;
       return body.clearance(fromBullet(m_rayFromWorld)).distance > 0;
     }
     const SceneObject* besides;

@@ -73,7 +73,7 @@ const QuadList& EffectQuads::build(Engine& engine, const CameraView& view) {
     const auto farFirst = [&](TextMesh* label) { return -glm::distance(label->object().position(), view.eye); };
     for (const TextMesh* label : sorted<TextMesh>(scene, farFirst)) {
       const SceneObject& object = label->object();
-      const bool kept = view.sightObject && (&object == view.sightObject || object.isBelow(*view.sightObject));
+      const bool kept = object.isWithin(view.sightObject);
       addLabel(*label, view, *font, kept ? overAll_ : quads_);
     }
   }

@@ -48,6 +48,8 @@ class SceneObject {
   // The first descendant of that name, active or not, or null.
   SceneObject* findChild(std::string_view childName) const;
   bool isBelow(const SceneObject& ancestor) const;
+  // It is `object` or lies below it; false for null.
+  bool isWithin(const SceneObject* object) const { return object && (this == object || isBelow(*object)); }
   // Keeps the world pose and size. Null makes it a top-level object.
   void setParent(SceneObject* parent);
 

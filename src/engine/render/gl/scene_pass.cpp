@@ -18,13 +18,6 @@ Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) 
   return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
 }
 
-bool isWithin(const SceneObject& object, const SceneObject* ancestor) {
-  for (const SceneObject* up = &object; up; up = up->parent()) {
-    if (up == ancestor) return true;
-  }
-  return false;
-}
-
 BoundingSphere boundsOf(const SceneObject& object, const GpuMesh& mesh) {
   const Vec3 scale = object.scale();
   return {object.position() + object.rotation() * (mesh.bounds().centre * scale),
@@ -116,7 +109,7 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
     // What casts no shadow lies flat under everything else, the kept object does not hide itself, and what the player
     // is about to take stays in view.
     const bool inTheWay = seen && renderer.castsShadow && view.hidesSight(bounds) &&
-                          !isWithin(object, view.sightObject) && !isWithin(object, view.wholeObject);
+                          !object.isWithin(view.sightObject) && !object.isWithin(view.wholeObject);
     MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
     item.level = levelFor(bounds, view);
     item.instance.placement = glm::transpose(object.matrix());
