@@ -182,6 +182,24 @@ TEST_F(ObjectsTest, ALateJoinerSeesMovedAndHeldObjectsAndArmedMines) {
   EXPECT_FALSE(itemOn(late, rope).hideObject->active());
 }
 
+// The host tells the others where it has freed an object, as when its carrier left. A creature that takes it up before
+// that word arrives keeps it in its grip, and a newcomer sees it there.
+TEST_F(ObjectsTest, WordOfWhereAnObjectWasFreedDoesNotTakeItFromANewCarrier) {
+  const SceneObject& rope = spawn(host, "Rope", {0, kFloor, 0});
+  approach(guest, rope.position(), "pickup");
+  guest.feed(PadButtonEvent{Button::A});
+  rope.get<Identity>()->call("setPosition", To::Others, Vec3(15, kFloor, 15), Quat{});
+  world.run(kActionLock);
+  const SceneObject& carrier = creatureOf(guest).object();
+  ASSERT_EQ(copyOn(guest, rope)->parent(), &carrier);
+  EXPECT_LT(glm::distance(copyOn(guest, rope)->position(), carrier.position()), 5) << "held at its side";
+
+  TestGame& late = joinMatch(host);
+  placeCreature(late, {40, 10, 40});
+  awaitAnnouncements(world);
+  EXPECT_EQ(copyOn(late, rope)->parent(), &creatureOn(late, guest)->object());
+}
+
 TEST_F(ObjectsTest, ANewcomerLearnsOfWhatIsLetGoBeforeItsCarrierHasAnnouncedIt) {
   for (const bool kicked : {false, true}) {
     const SceneObject& rope = spawn(host, "Rope", {0, kFloor, 0});

@@ -76,7 +76,9 @@ void TriggerObject::setItemLocal(IdentityId viewid, Vec3 pos, Quat rot, int hs) 
   if (SceneObject* carrier = findCarrier(viewid)) beginHandover({carrier, {pos, rot}, true, hs});
 }
 
+// Sent where the host freed the object. A peer that has since seen it picked up keeps it in its new carrier's grip.
 void TriggerObject::setPosition(Vec3 pos, Quat rot) {
+  if (actionStatus == kCarried) return;
   object().setPose({pos, rot});
 }
 
