@@ -267,6 +267,20 @@ TEST_F(Tutorial, TheCameraKeepsWholeWhatIsOffered) {
   EXPECT_FALSE(kept);
 }
 
+// As in a match, a press in the frame that the creature comes to touch a second metal takes the one that was shown.
+TEST_F(Tutorial, APressTakesWhatWasShownAsTheCreatureTouchesSomethingElse) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  touchOnly(*metals[0]);
+  ASSERT_TRUE(game.control("pickup"));
+  metals[1]->setPosition(creature().position() + kRight * 0.6f);
+  game.feed(KeyEvent{Key{'e'}, true});
+  world.step();
+  ASSERT_EQ(pupil().inventory.inHand().get(), metals[0]);
+  EXPECT_EQ(metals[1]->get<TutorialTriggerObject>()->tempOBJ.get(), &creature()) << "the second was not touched";
+}
+
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -507,6 +508,100 @@ TEST_F(ReachTest, TheCameraKeepsWholeWhatIsOffered) {
     world.run(0.1);
     EXPECT_FALSE(kept);
     host.engine.network().destroy(item);
+    world.run(0.5);
+  }
+}
+
+// The last item touched is the one offered, so in the frame that the creature comes to touch a second one, the offer
+// changes before the player can see it. A press in that frame, by key, pad or finger, meant what was shown: it takes
+// that while the creature still touches it in sight, and what is offered now once it does not.
+TEST_F(ReachTest, APressTakesWhatWasShownAsTheCreatureTouchesSomethingElse) {
+  enum class Input { Key, Pad, Finger };
+  struct Row {
+    const char* name;
+    const char* action;
+    Input input;
+    // In the frame of the press, the fence comes to lie there from the creature's middle, and the creature moves by
+    // `step`; both ways, the two begin to touch.
+    Vec3 fence;
+    Vec3 step;
+    bool takesShown;
+    // Across the creature's way, in place of along it.
+    bool across = false;
+  };
+  // Along its left, where the fence hides nothing.
+  constexpr Vec3 kLeft{-0.6f, 0, 0.5f};
+  constexpr Vec3 kGlide{0, 0, 0.3f};
+  constexpr Row kRows[] = {
+      {"E as a fence is put against it", "pickup", Input::Key, kLeft, {}, true},
+      {"A as it moves onto a fence", "pickup", Input::Pad, kLeft + kGlide, kGlide, true},
+      {"a finger on Pick up as it moves onto a fence", "pickup", Input::Finger, kLeft + kGlide, kGlide, true},
+      {"C as a pair is put against it", "craft", Input::Key, kLeft, {}, true},
+      {"a finger on Craft as it moves onto a pair", "craft", Input::Finger, kLeft + kGlide, kGlide, true},
+      {"E as a fence is put between it and the metal", "pickup", Input::Key, {0, 0, 0.7f}, {}, false, true},
+      {"E as it moves off the metal onto a fence", "pickup", Input::Key, {-0.6f, 0, 8.5f}, {0, 0, 8}, false},
+  };
+  NetworkPlayers& self = creatureOf(host);
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const bool crafts = std::string_view(row.action) == "craft";
+    // Shown first: a metal, with a second one to pair with for crafting.
+    SceneObject& metal = spawn(host, "Metal", {0, kFloor, 0});
+    if (crafts) spawn(host, "Metal", {1.5f, kFloor, 0});
+    // Then a fence that runs along the creature's way, with a coral to pair with beyond its end, out of reach.
+    constexpr float kAlongTheWay = 270;
+    const Ref<SceneObject> fence = spawn(host, "Fence", {20, kFloor, 20}, kAlongTheWay);
+    std::vector<SceneObject*> moved{fence.get()};
+    if (crafts) {
+      const float fenceEnd = boundsOf(modelPoints(*itemOn(host, *fence).hideObject)).high.x;
+      SceneObject& probe = spawn(host, "Coral Pink", {-20, kFloor, -20});
+      const float coralStart = boundsOf(modelPoints(*itemOn(host, probe).hideObject)).low.x;
+      host.engine.network().destroy(probe);
+      const Vec3 beyond = turnAbout(kUp, kAlongTheWay) * Vec3(fenceEnd - coralStart - 0.1f, 0, 0);
+      moved.push_back(&spawn(host, "Coral Pink", fence->position() + beyond, kAlongTheWay));
+    }
+    approach(host, metal.position() - kRight * 0.5f, row.action);
+    world.run(0.5);
+    ASSERT_EQ(self.tempOBJ.get(), &metal);
+    // A finger comes down on the button while the metal is shown, and lifts in the frame of the change.
+    const Vec2 button = host.control(row.action)->rect.centre();
+    if (row.input == Input::Finger) {
+      host.touch(9, TouchPhase::Began, button);
+      world.step();
+    }
+
+    const Vec3 at = self.object().position();
+    const Vec3 shift = Vec3(at.x, kFloor, at.z) + row.fence - fence->position();
+    for (SceneObject* item : moved) item->setPosition(item->position() + shift);
+    if (row.across) fence->setRotation(Quat(1, 0, 0, 0));
+    self.object().setPosition(at + row.step);
+    const Key key{crafts ? 'c' : 'e'};
+    switch (row.input) {
+      case Input::Key:
+        host.feed(KeyEvent{key, true});
+        break;
+      case Input::Pad:
+        host.feed(PadButtonEvent{crafts ? Button::X : Button::A});
+        break;
+      case Input::Finger:
+        host.touch(9, TouchPhase::Ended, button);
+        break;
+    }
+    world.step();
+    // Unless it was crafted, the fence is what the creature touched last, and so what it is offered now.
+    if (fence) {
+      EXPECT_EQ(fence->get<TriggerObject>()->tempOBJ.get(), &self.object()) << "the fence was not touched";
+    }
+    if (crafts) {
+      EXPECT_EQ(std::ranges::count(pickupsOn(host), "Metal"), 0) << "the metals were not crafted";
+    } else {
+      EXPECT_EQ(self.inventory.itemName(1), row.takesShown ? "Metal" : "Fence");
+    }
+    host.feed(KeyEvent{key, false});
+    world.run(kActionLock);
+    if (self.inventory.inHand()) drop(host);
+    for (const Ref<SceneObject>& item : host.scene().findAllTagged(kPickupTag)) host.engine.network().destroy(*item);
+    placeCreature(host, {40, 10, 40});
     world.run(0.5);
   }
 }

@@ -148,6 +148,8 @@ class NetworkPlayers : public GameScript {
   bool canHandle() const;
   bool offersCraft() const;
   bool offersPickUp() const;
+  // Makes what the last drawn frame offered the offer again, where `offers` still holds for it.
+  void offerWhatWasShown(bool (NetworkPlayers::*offers)() const);
   bool offersEat() const;
   void craft();
   void drop();
@@ -172,6 +174,9 @@ class NetworkPlayers : public GameScript {
   // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
   // taken, switched off or gone) leaves its entry behind, so each is checked before it is offered again.
   std::vector<Ref<SceneObject>> touching;
+  // What the frame before this one offered, which the player saw when pressing now, and what this one offers.
+  Ref<SceneObject> offerShown;
+  Ref<SceneObject> offerNamed;
   LetGoReach letGoReach;
 
   bool waitAction = false;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "engine/gui/gui.h"
 #include "engine/gui/screen_element.h"
 #include "engine/render/camera.h"
@@ -106,7 +109,22 @@ SceneObject* NetworkPlayers::offeredPickup() const {
 // What the player would take stays whole, even where it stands between the camera and the creature. It is named once
 // the frame's contacts, steps and waits have settled the offer, as the buttons are about to be drawn.
 void NetworkPlayers::onLateFrame() {
-  cameraObj->get<Camera>()->keptWhole = offeredPickup();
+  offerShown = std::exchange(offerNamed, offeredPickup());
+  cameraObj->get<Camera>()->keptWhole = offerNamed;
+}
+
+// The last thing touched is offered, so a contact that begins in the frame of a press changes the offer before the
+// player can have seen it. The press meant what was shown, and takes that while it is still there for the taking.
+void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
+  const Ref<SceneObject> shown = offerShown;
+  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end()) return;
+  auto* script = shown->get<TriggerObject>();
+  if (!script || !isMineToTake(*script)) return;
+  const auto now = std::tuple(tempOBJ, tempScript, canPickup);
+  tempOBJ = shown;
+  tempScript = script;
+  canPickup = true;
+  if (!(this->*offers)()) std::tie(tempOBJ, tempScript, canPickup) = now;
 }
 
 bool NetworkPlayers::offersEat() const {
@@ -116,9 +134,15 @@ bool NetworkPlayers::offersEat() const {
 void NetworkPlayers::onGui(Gui& gui) {
   if (!staticV().showGUI || defeated || PauseMenu->loadingBook) return;
   gui.setSkin(skin);
-  if (offersCraft() && actionButton(*this, gui, Action::Craft)) craft();
+  if (offersCraft() && actionButton(*this, gui, Action::Craft)) {
+    offerWhatWasShown(&NetworkPlayers::offersCraft);
+    craft();
+  }
   if (!waitAction && inventory.inHand() && actionButton(*this, gui, Action::Drop)) drop();
-  if (offersPickUp() && actionButton(*this, gui, Action::PickUp)) pickUp();
+  if (offersPickUp() && actionButton(*this, gui, Action::PickUp)) {
+    offerWhatWasShown(&NetworkPlayers::offersPickUp);
+    pickUp();
+  }
   const int slot = inventoryButtons(*this, gui, inventory);
   if (slot != 0 && inventoryWait) switchSlot(slot);
   if (offersEat() && actionButton(*this, gui, Action::Eat)) eat();

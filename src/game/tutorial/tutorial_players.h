@@ -109,6 +109,8 @@ class TutorialPlayers : public GameScript {
   bool offersEat() const;
   // The pickup that the Pick up or Craft button would act on, or null.
   SceneObject* offeredPickup() const;
+  // Makes what the last drawn frame offered the offer again, where `offers` still holds for it.
+  void offerWhatWasShown(bool (TutorialPlayers::*offers)() const);
   void craft();
   void drop();
   // Ends the reach of what was let go once the creature has swum off.
@@ -130,6 +132,9 @@ class TutorialPlayers : public GameScript {
   // Food and pickups that the creature touches, the latest last. A contact that ends without a word (the thing is
   // taken or put away) leaves its entry behind, so each is checked before it is offered again.
   std::vector<Ref<SceneObject>> touching;
+  // What the frame before this one offered, which the player saw when pressing now, and what this one offers.
+  Ref<SceneObject> offerShown;
+  Ref<SceneObject> offerNamed;
   LetGoReach letGoReach;
 };
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/camera.h"
 #include "game/player/action_buttons.h"
 #include "game/tutorial/tutorial_players.h"
@@ -96,14 +99,35 @@ SceneObject* TutorialPlayers::offeredPickup() const {
 
 // As in a match, what the player would take stays whole, even where it stands between the camera and the creature.
 void TutorialPlayers::onLateFrame() {
-  if (camera) camera->keptWhole = offeredPickup();
+  offerShown = std::exchange(offerNamed, offeredPickup());
+  if (camera) camera->keptWhole = offerNamed;
+}
+
+// As in a match, a contact that begins in the frame of a press changes the offer before the player can have seen it;
+// the press takes what was shown while it is still there for the taking.
+void TutorialPlayers::offerWhatWasShown(bool (TutorialPlayers::*offers)() const) {
+  const Ref<SceneObject> shown = offerShown;
+  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end()) return;
+  auto* script = shown->get<TutorialTriggerObject>();
+  if (!script || script->actionStatus != ItemState::kFree || script->tempOBJ.get() != &object()) return;
+  const auto now = std::tuple(tempOBJ, tempScript, canPickup);
+  tempOBJ = shown;
+  tempScript = script;
+  canPickup = true;
+  if (!(this->*offers)()) std::tie(tempOBJ, tempScript, canPickup) = now;
 }
 
 void TutorialPlayers::drawActions(Gui& gui) {
   const auto pressed = [&](Action action) { return debounced(actionButton(*this, gui, action)); };
-  if (offersCraft() && pressed(Action::Craft)) craft();
+  if (offersCraft() && pressed(Action::Craft)) {
+    offerWhatWasShown(&TutorialPlayers::offersCraft);
+    craft();
+  }
   if (inventory.inHand() && pressed(Action::Drop)) drop();
-  if (offersPickUp() && pressed(Action::PickUp)) pickUp();
+  if (offersPickUp() && pressed(Action::PickUp)) {
+    offerWhatWasShown(&TutorialPlayers::offersPickUp);
+    pickUp();
+  }
   if (taskNo != kSwimming) {
     if (const int slot = inventoryButtons(*this, gui, inventory); debounced(slot != 0)) switchSlot(slot);
   }
