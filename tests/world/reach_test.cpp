@@ -378,6 +378,35 @@ TEST_F(ReachTest, WhatIsLetGoStaysWithinReachUntilTheCreatureSwimsOff) {
   }
 }
 
+// Each hand can let go in turn, and each thing let go stays within reach on its own terms: once the creature has swum
+// off, neither is offered.
+TEST_F(ReachTest, WhatBothHandsLetGoInTurnLeavesTheReachWhenTheCreatureSwimsOff) {
+  SceneObject& pearl = spawn(host, "Pearl", {0, kFloor, 0});
+  SceneObject& bone = spawn(host, "Bone", {10, kFloor, 0});
+  pickUp(guest, pearl);
+  guest.press(Button::R1);
+  world.run(0.5);
+  ASSERT_EQ(creatureOf(guest).inventory.itemActive, 2);
+  pickUp(guest, bone);
+  drop(guest);
+  guest.press(Button::L1);
+  world.run(0.5);
+  ASSERT_EQ(creatureOf(guest).inventory.itemActive, 1);
+  drop(guest);
+  EXPECT_TRUE(guest.control("pickup")) << "what was let go last";
+
+  guest.setAxis(Axis::Vertical, -1);
+  world.run(1.5);
+  guest.setAxis(Axis::Vertical, 0);
+  world.run(0.2);
+  for (const SceneObject* item : {&pearl, &bone}) {
+    SCOPED_TRACE(item->name);
+    EXPECT_GT(glm::distance(copyOn(guest, *item)->position(), guestSwimmer.creature.position()), 4);
+    EXPECT_NE(itemOn(guest, *item).tempOBJ.get(), &guestSwimmer.creature);
+  }
+  EXPECT_FALSE(guest.control("pickup")) << "from afar";
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
 // pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {

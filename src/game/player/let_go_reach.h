@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -24,33 +24,41 @@ class LetGoReach {
     auto* script = item ? item->get<Script>() : nullptr;
     if (!script || script->actionStatus != ItemState::kFree) return;
     script->tempOBJ = creature;
-    item_ = item;
-    reach_ = glm::distance(creature.position(), item->position()) + kSlack;
+    forget(*item);
+    kept_.push_back({item, glm::distance(creature.position(), item->position()) + kSlack});
     std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
     touching.insert(touching.begin(), item);
   }
   // Touched for real, or taken, it is no longer kept within reach this way.
   void forget(const SceneObject& item) {
-    if (item_.get() == &item) item_ = nullptr;
+    std::erase_if(kept_, [&](const Kept& kept) { return kept.item.get() == &item; });
   }
   // What the creature has let go and has now swum off from, or that has been taken or put away meanwhile, no longer
-  // touched nor with the creature for its toucher; after it has been told once, the reach is over.
+  // touched nor with the creature for its toucher; after it has been told once, its reach is over. One at a time.
   template <class Script>
   Ref<SceneObject> ended(const SceneObject& creature, std::vector<Ref<SceneObject>>& touching) {
-    if (!item_) return nullptr;
-    auto* script = item_->get<Script>();
-    const bool inReach = script && script->actionStatus == ItemState::kFree && item_->active() &&
-                         glm::distance(creature.position(), item_->position()) <= reach_;
-    if (inReach) return nullptr;
-    const Ref<SceneObject> left = std::exchange(item_, nullptr);
+    const auto over = std::ranges::find_if(kept_, [&](const Kept& kept) {
+      const auto* script = kept.item ? kept.item->get<Script>() : nullptr;
+      return !script || script->actionStatus != ItemState::kFree || !kept.item->active() ||
+             glm::distance(creature.position(), kept.item->position()) > kept.reach;
+    });
+    if (over == kept_.end()) return nullptr;
+    const Ref<SceneObject> left = over->item;
+    kept_.erase(over);
+    if (!left) return nullptr;
     std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
-    if (script && script->tempOBJ.get() == &creature) script->tempOBJ = nullptr;
+    if (auto* script = left->get<Script>(); script && script->tempOBJ.get() == &creature) script->tempOBJ = nullptr;
     return left;
   }
 
  private:
-  Ref<SceneObject> item_;
-  float reach_ = 0;
+  struct Kept {
+    Ref<SceneObject> item;
+    // Units: the distance between the two middles as it was let go, and the slack.
+    float reach = 0;
+  };
+  // Each hand may let go in turn, so more than one thing can be kept within reach at once.
+  std::vector<Kept> kept_;
 };
 
 }  // namespace zul
