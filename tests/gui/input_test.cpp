@@ -53,15 +53,23 @@ TEST_F(InputTest, TheBriefestKeyPressCountsOnceAndRepeatsDoNot) {
 TEST_F(InputTest, KeysStruckIntoAFieldThatWentActOnNothingUntilReleased) {
   const auto keyDown = [](char key) { return KeyEvent{Key{key}}; };
   const auto keyUp = [](char key) { return KeyEvent{Key{key}, false}; };
-  // Seconds after the field went by itself, and whether `A` is then pressed: keys struck as the player goes on typing,
-  // with a pause to think, and ones struck after the player has looked up. After the player's own Escape or tap
-  // closed it, each presses.
-  const std::vector<std::tuple<double, std::vector<InputEvent>, bool>> strokes = {
-      {0.3, {keyDown('e'), keyUp('e')}, false},
-      {1.8, {keyDown('e'), keyUp('e')}, false},
-      {3.3, {KeyEvent{Key::Enter}}, false},
-      {5.5, {keyDown('e'), keyUp('e')}, true},
-      {5.6, {KeyEvent{Key::Enter, false}, KeyEvent{Key::Enter}}, true},
+  const auto strokeOf = [&](char key) { return std::vector<InputEvent>{keyDown(key), keyUp(key)}; };
+  // Seconds after the field went, and whether `A` is then pressed when it went by itself and when the player's own
+  // Escape or tap closed it: keys struck as the player goes on typing, with a pause to think; the rest of the line
+  // typed blind after a long thought; and a lone press once the player has looked up, which acts a moment late.
+  const std::vector<std::tuple<double, std::vector<InputEvent>, bool, bool>> strokes = {
+      {0.3, strokeOf('e'), false, true},
+      {1.8, strokeOf('e'), false, true},
+      {3.3, {KeyEvent{Key::Enter}}, false, true},
+      {3.4, {KeyEvent{Key::Enter, false}}, false, false},
+      {20.0, strokeOf('e'), false, true},
+      {20.12, strokeOf('a'), false, true},
+      {20.24, strokeOf('t'), false, false},
+      {20.36, {KeyEvent{Key::Enter}}, false, true},
+      {20.5, {KeyEvent{Key::Enter, false}}, false, false},
+      {25.0, strokeOf('e'), false, true},
+      {25.45, {}, true, false},
+      {25.6, {KeyEvent{Key::Enter}}, true, true},
   };
   // The frames before the field went: none, or the player's Escape, or a tap elsewhere.
   const std::vector<std::vector<std::vector<InputEvent>>> closings = {
@@ -75,9 +83,9 @@ TEST_F(InputTest, KeysStruckIntoAFieldThatWentActOnNothingUntilReleased) {
     for (const auto& events : closing) frame(events);
     input.setTyping(false);
     const double closed = now;
-    for (const auto& [time, events, acts] : strokes) {
+    for (const auto& [time, events, whenItWent, whenClosed] : strokes) {
       frame(events, closed + time - now);
-      EXPECT_EQ(input.pressed(Button::A), acts || !closing.empty()) << time;
+      EXPECT_EQ(input.pressed(Button::A), closing.empty() ? whenItWent : whenClosed) << time;
       EXPECT_EQ(input.axis(Axis::Vertical), 0) << "'w' was down when the field went";
     }
     frame({keyUp('w'), KeyEvent{Key::Enter, false}});
@@ -85,6 +93,17 @@ TEST_F(InputTest, KeysStruckIntoAFieldThatWentActOnNothingUntilReleased) {
     EXPECT_EQ(input.axis(Axis::Vertical), 1);
     frame({keyUp('w')});
   }
+
+  // Held alone after a long pause, a key steers once it has been held a moment, and for as long as it is held.
+  input.setTyping(true);
+  frame({keyDown('x'), TextEvent{"x"}});
+  input.setTyping(false);
+  frame({keyDown('w')}, 10);
+  EXPECT_EQ(input.axis(Axis::Vertical), 0);
+  frame({}, 0.5);
+  EXPECT_EQ(input.axis(Axis::Vertical), 1);
+  frame();
+  EXPECT_EQ(input.axis(Axis::Vertical), 1);
 }
 
 TEST_F(InputTest, LosingTheWindowLetsGoOfEverything) {

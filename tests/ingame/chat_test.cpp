@@ -105,6 +105,25 @@ TEST_F(ChatTest, ADefeatInMidLineLeavesTheRestOfTheLineActingOnNothing) {
   EXPECT_FALSE(creatureOf(guest).defeated) << "once the player has looked up, Enter respawns";
 }
 
+TEST_F(ChatTest, TheRestOfALineTypedBlindAfterALongThoughtActsOnNothingButALonePressDoes) {
+  guest.press(Button::Left);
+  chatOf(guest).inputField.clear();
+  typeKeys(guest, "hello reef");
+  defeat(guest);
+  world.run(15);
+  // Its Space and E would press Respawn, and once swimming its T would open the chat again.
+  typeKeys(guest, " and eat kelp wow");
+  guest.strike(Key::Enter);
+  EXPECT_TRUE(creatureOf(guest).defeated);
+  EXPECT_FALSE(chatOf(guest).showChat);
+  EXPECT_EQ(chatOf(guest).inputField, "hello reef");
+
+  world.run(5);
+  guest.strike(Key{'e'});
+  world.run(0.2);
+  EXPECT_FALSE(creatureOf(guest).defeated) << "one press, once the player has looked up";
+}
+
 TEST_F(ChatTest, ThePressThatClosesTheChatDoesNotDropWhatIsHeld) {
   pickUp(guest, spawn(host, "Pearl", {0, kFloor, 0}));
   press(guest, {Button::Left, Button::B});

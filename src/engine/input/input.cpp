@@ -15,6 +15,13 @@ constexpr float kStickDeadZone = 0.18f;
 // Seconds. A player who goes on typing strikes keys closer together than this, even one who stops to think of a word;
 // one who has looked up and seen the field go takes longer.
 constexpr double kTypingPause = 2;
+// Seconds. A typist strikes the next key of a word sooner than this; a player pressing one button strikes no other.
+constexpr double kLonePress = 0.4;
+
+// The key gives a character when it is struck into a field.
+bool typesText(Key key) {
+  return static_cast<int>(key) >= ' ' && static_cast<int>(key) <= '~';
+}
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void Input::beginFrame(double now) {
   for (; !queue_.empty() && !mustWait(queue_.front()); queue_.pop_front()) {
     std::visit([this](const auto& event) { apply(event); }, queue_.front());
   }
+  if (heldBack_ && now_ - heldBack_->time >= kLonePress) press(heldBack_->key, !heldBack_->released);
 }
 
 bool Input::take(Button button) {
@@ -88,22 +96,54 @@ void Input::setTyping(bool typing) {
     const bool asked = std::ranges::any_of(typed_, endsTyping) || std::ranges::any_of(touches_, &Touch::lifted);
     typingOn_ = !asked;
   }
-  if (typing) typingOn_ = false;
+  if (typing) {
+    typingOn_ = false;
+    heldBack_.reset();
+  }
   typing_ = typing;
+}
+
+bool Input::holdBack(const KeyEvent& event) {
+  if (typing_ || !typingOn_) return false;
+  if (heldBack_ && event.key == heldBack_->key && !heldBack_->released) return true;
+  if (heldBack_ && typesText(event.key)) {
+    // The second letter of a word: neither it nor the first acts, and the rest of the line is typing too.
+    if (!heldBack_->released) silentKeys_.push_back(heldBack_->key);
+    heldBack_.reset();
+    lastStroke_ = now_;
+  }
+  if (now_ - lastStroke_ <= kTypingPause) {
+    silentKeys_.push_back(event.key);
+    lastStroke_ = now_;
+    return true;
+  }
+  if (heldBack_) {
+    press(heldBack_->key, !heldBack_->released);
+    return false;
+  }
+  if (!typesText(event.key)) return false;
+  heldBack_ = HeldBack{event.key, now_};
+  return true;
+}
+
+void Input::press(Key key, bool held) {
+  typingOn_ = false;
+  heldBack_.reset();
+  atKeyboard_ = true;
+  if (held) heldKeys_.push_back(key);
+  if (std::ranges::count(steeringKeys_, key) == 0) steeringKeys_.push_back(key);
+  if (typing_) return;
+  for (const Button button : buttonsOfKey(keys_, key, keyMode_)) pressed_.set(static_cast<size_t>(button));
 }
 
 void Input::apply(const KeyEvent& event) {
   if (!event.down) {
+    if (heldBack_ && heldBack_->key == event.key) heldBack_->released = true;
     std::erase(heldKeys_, event.key);
     std::erase(silentKeys_, event.key);
     return;
   }
-  if (std::ranges::count(silentKeys_, event.key) > 0) return;
-  if (!typing_ && typingOn_ && now_ - lastStroke_ <= kTypingPause) {
-    silentKeys_.push_back(event.key);
-    lastStroke_ = now_;
-    return;
-  }
+  if (std::ranges::count(silentKeys_, event.key) > 0 || holdBack(event)) return;
   typingOn_ = false;
   const bool repeated = std::ranges::count(heldKeys_, event.key) > 0;
   if (typing_) lastStroke_ = now_;
@@ -111,12 +151,7 @@ void Input::apply(const KeyEvent& event) {
       (event.key == Key::Backspace || (!repeated && (event.key == Key::Enter || event.key == Key::Escape)))) {
     typed_ += static_cast<char>(event.key);
   }
-  if (repeated) return;
-  atKeyboard_ = true;
-  heldKeys_.push_back(event.key);
-  if (std::ranges::count(steeringKeys_, event.key) == 0) steeringKeys_.push_back(event.key);
-  if (typing_) return;
-  for (const Button button : buttonsOfKey(keys_, event.key, keyMode_)) pressed_.set(static_cast<size_t>(button));
+  if (!repeated) press(event.key, true);
 }
 
 void Input::apply(const TextEvent& event) {
@@ -146,6 +181,7 @@ void Input::apply(const FocusLostEvent& /*event*/) {
   heldKeys_.clear();
   silentKeys_.clear();
   typingOn_ = false;
+  heldBack_.reset();
   padAxes_ = {};
   pointer_.reset();
 }

@@ -62,7 +62,9 @@ class Input {
 
   // While typing, keys press no button and move no axis, and a device with an on-screen keyboard shows it. When the
   // typing ends otherwise than by a typed Enter or Escape or a tap, the player may not have seen it end: keys that are
-  // down then, and those struck while the player goes on typing, press nothing and steer nothing until released.
+  // down then, and those struck while the player goes on typing, press nothing and steer nothing until released. After
+  // a pause the player may still be typing blind, so the first key that types a character acts only once no other
+  // follows it closely, as one press does and the first letters of a word do not.
   bool typing() const { return typing_; }
   void setTyping(bool typing);
   // What was typed in this frame, with Backspace, Enter and Escape as their control characters.
@@ -77,6 +79,9 @@ class Input {
 
   Touch* findTouch(int finger);
   bool mustWait(const InputEvent& event);
+  // Whether the key goes on a line being typed blind, or is a press of its own.
+  bool holdBack(const KeyEvent& event);
+  void press(Key key, bool held);
   void apply(const TouchEvent& event);
   void apply(const PointerEvent& event);
   void apply(const KeyEvent& event);
@@ -106,6 +111,13 @@ class Input {
   double lastStroke_ = 0;
   // A field went while the player was typing, and no key has acted since.
   bool typingOn_ = false;
+  // A key struck in that state after a pause, which acts if it turns out to be a lone press.
+  struct HeldBack {
+    Key key;
+    double time = 0;
+    bool released = false;
+  };
+  std::optional<HeldBack> heldBack_;
   KeyBindings keys_;
   int keyMode_ = 0;
   bool atKeyboard_ = false;
