@@ -124,6 +124,7 @@ TEST(Arriving, ThePressThatClosesTheLoadingPanelPicksNothingUp) {
     startHosting(game);
     ASSERT_TRUE(world.runUntil([&] { return game.scene().find(kLocalPlayerName) != nullptr; }));
     ASSERT_TRUE(hubOf(game).loadingBook);
+    clearSea(game);
     const Vec3 place = creatureOf(game).object().position();
     placeCreature(game, {place.x, kFloor + 0.7f, place.z});
     spawn(game, "Pearl", {place.x, kFloor, place.z});

@@ -172,8 +172,12 @@ TEST_F(Carrying, CompassPagesAndBoomBoxesDoMoreThanFillASlot) {
 
 TEST_F(Carrying, ACraftThatIsRefusedCostsNothingAndCompletesNoQuest) {
   guest.state().quest[1].text = "Craft any object.";
+  // The guest sees itself touch its partner, beyond, and then this one, which it is offered to craft.
+  spawn(host, "Metal", kHome + Vec3(0, -0.6f, 2.4f));
+  world.run(0.3);
   const SceneObject& near = spawn(host, "Metal", kHome + Vec3(0, -0.6f, 1));
-  spawn(host, "Metal", near.position() + kForward * 1.4f);
+  world.run(0.3);
+  ASSERT_EQ(creatureOf(guest).tempOBJ.get(), copyOn(guest, near));
   // The host now touched it last.
   placeCreature(host, near.position() + Vec3(1.4f, 0.6f, 0));
   const float energy = guest.state().energyAmount;

@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/player/sight_feelers.h"
 #include "game/world/tide_control.h"
 #include "world/world_fixture.h"
 
@@ -61,7 +62,34 @@ struct Swimmer {
     return found;
   }();
   const Bounds model = boundsOf(points);
+  // A share of them, spread over the model, for what is seen along each one's sight line.
+  const std::vector<Vec3> spread = [this] {
+    std::vector<Vec3> every;
+    const size_t step = std::max<size_t>(1, points.size() / 160);
+    for (size_t point = 0; point < points.size(); point += step) every.push_back(points[point]);
+    return every;
+  }();
 };
+
+// Where the segment from `from` to `to` first meets the box, as a share of the way; none where it misses.
+std::optional<float> meets(const Bounds& box, Vec3 from, Vec3 to) {
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float way = to[axis] - from[axis];
+    if (std::abs(way) < 1e-6f) {
+      if (from[axis] < box.low[axis] || from[axis] > box.high[axis]) return {};
+      continue;
+    }
+    float near = (box.low[axis] - from[axis]) / way;
+    float far = (box.high[axis] - from[axis]) / way;
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return {};
+  }
+  return enter;
+}
 
 // Creatures of different shapes: a fish, one that is deep below its middle, one with a long thin tail behind wide
 // wings, and one that is long all over.
@@ -106,6 +134,41 @@ struct ReachTest : WorldTest {
     return gap;
   }
 
+  // How far the item's model is from the creature as the player sees the two: each point of the creature's model
+  // taken along its sight line from the camera, further by up to `beyond` and nearer by up to `towards` (in units at
+  // the creature's middle), and the least distance of any to the item's model box; 0 where one comes into it. Only
+  // whether they meet, where `meetOnly`: more than 0 is that they do not.
+  static float sightGap(const Swimmer& swimmer, const SceneObject& item, const Bounds& itemModel, float towards,
+                        float beyond, bool meetOnly = false) {
+    constexpr int kSamples = 16;
+    const Mat4 toItem = glm::inverse(item.matrix());
+    const Vec3 eye = toItem * Vec4(hubOf(swimmer.game).cameraObj->position(), 1);
+    const float distance = glm::distance(Vec3(toItem * Vec4(swimmer.creature.position(), 1)), eye);
+    const Mat4 creatureToItem = toItem * swimmer.creature.matrix();
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    for (const Vec3& point : swimmer.spread) {
+      const Vec3 seen = creatureToItem * Vec4(point, 1);
+      const Vec3 from = eye + (seen - eye) * (1 - towards / distance);
+      const Vec3 to = eye + (seen - eye) * (1 + beyond / distance);
+      if (meets(itemModel, from, to)) return 0;
+      lines.emplace_back(from, to);
+    }
+    if (meetOnly) return 1;
+    float gap = std::numeric_limits<float>::max();
+    for (const auto& [from, to] : lines) {
+      for (int sample = 0; sample <= kSamples; ++sample) {
+        gap = std::min(gap, itemModel.gap(glm::mix(from, to, static_cast<float>(sample) / kSamples)));
+      }
+    }
+    return gap;
+  }
+  // How far the creature's sight goes each way, with this camera.
+  static std::pair<float, float> sightOf(const Swimmer& swimmer) {
+    const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
+    return {std::min(SightFeelers::kTowards, SightFeelers::kTowardsShare * distance),
+            std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance)};
+  }
+
   struct Sweep {
     int touchingFrames = 0;
     // Frames where the two were seen to touch, past the first, and the action was not offered.
@@ -126,8 +189,12 @@ struct ReachTest : WorldTest {
   }
   // Puts the creature 7 short of the item's origin at height `y`, and swims it along the side's way, facing it or
   // backing, until it is well past the item, watching for `action`.
+  // Seen to touch, where `bySight`, is seen to meet along the sight line, a little short of where the sight ends; and
+  // the gap is taken along it, as far as the sight goes.
   Sweep swimPast(Swimmer& swimmer, const SceneObject& item, const Bounds& model, const Side& side, float y,
-                 const char* action) {
+                 const char* action, bool bySight = false) {
+    // Short of the sight's ends, where the camera's easing can have it a frame behind.
+    constexpr float kWithin = 0.9f;
     const float heading = 30 + side.heading;
     const Vec3 way = turnAbout(kUp, heading) * kForward;
     placeCreature(swimmer.game, Vec3(0, y, 0) - way * 7.0f, heading + (side.tailFirst ? 180.0f : 0.0f));
@@ -135,12 +202,15 @@ struct ReachTest : WorldTest {
     swimmer.game.setAxis(Axis::Vertical, side.tailFirst ? -1.0f : 0.5f);
     for (int frame = 0; frame < 450 && glm::dot(swimmer.creature.position(), way) < 5; ++frame) {
       world.step();
-      const float gap = seenGap(swimmer, item, model);
+      const auto [towards, beyond] = sightOf(swimmer);
       const bool offered = swimmer.game.control(action) != nullptr;
-      if (gap <= 0) ++sweep.touchingFrames;
+      const bool touching = bySight ? sightGap(swimmer, item, model, towards * kWithin, beyond * kWithin, true) <= 0
+                                    : seenGap(swimmer, item, model) <= 0;
+      if (touching) ++sweep.touchingFrames;
       // A frame to notice the contact.
-      if (gap <= 0 && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
+      if (touching && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
       if (offered) {
+        const float gap = bySight ? sightGap(swimmer, item, model, towards, beyond) : seenGap(swimmer, item, model);
         sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
         ++sweep.offeredFrames;
       }
@@ -157,51 +227,61 @@ struct ReachTest : WorldTest {
   Swimmer guestSwimmer{guest};
 };
 
-// A creature of any shape that swims up to an item from any side, head or tail first, at any height where the two are
-// seen to meet, is offered it while they meet, and as it skims just over the item's top, which from behind and above
-// looks the same; never from afar or from well above.
-TEST_F(ReachTest, WhateverTheCreatureIsSeenToTouchItCanPickUp) {
-  // Less than half a creature's length, on the way in at a corner.
-  constexpr float kNearEnough = 0.7f;
-  // Of the creature's middle: a share of the item's height from the floor, or how far the creature's belly is above
-  // the item's top (below it when negative). The row's sign is whether the two are seen to touch, and whether it is
-  // offered on the way past.
+// Each creature on its own, as the sweeps take long.
+struct EveryCreature : ReachTest, testing::WithParamInterface<Creature> {};
+
+// A creature of any shape that swims up to an item from any side, head or tail first, is offered it wherever the player
+// sees the two meet: where, from the camera behind and above, the creature is drawn over the item or under it, close
+// by in depth. That is where they touch, and as the creature skims over the item's top or swims past at the height
+// where it arrives in the match, with the find seen beneath it; never from afar, nor from well above.
+TEST_P(EveryCreature, IsOfferedWhateverItIsSeenToTouch) {
+  // Less than half a creature's length, at the item's depth: the sight goes out in steps, and round the room that the
+  // model takes up.
+  constexpr float kNearEnough = 1.2f;
+  // Where a creature is made, and comes back after a defeat.
+  constexpr float kArrival = 2;
+  // Of the creature's middle: a share of the item's height from the floor, how far the creature's belly is above the
+  // item's top (below it when negative), or a height of its own. Whether the two are seen to meet on the way past.
   struct Height {
     const char* name;
     float share;
     std::optional<float> bellyOverTop;
-    std::optional<bool> touches;
-    bool offered;
+    std::optional<float> level;
+    bool touches;
   };
   const Height kHeights[] = {
-      {"along the floor", 0.6f, {}, true, true}, {"halfway up", 0.5f, {}, true, true},
-      {"skimming the top", 0, -0.1f, {}, true},  {"just over the top", 0, 0.25f, {}, true},
-      {"well above", 0, 1.0f, false, false},
+      {"along the floor", 0.6f, {}, {}, true},
+      {"halfway up", 0.5f, {}, {}, true},
+      {"skimming the top", 0, -0.1f, {}, true},
+      {"just over the top", 0, 0.25f, {}, true},
+      {"at the height where it arrives", 0, {}, kArrival, true},
+      {"well above", 0, 3.5f, {}, false},
   };
-  for (const Creature& kind : kCreatures) {
-    Swimmer& swimmer = join(kind);
-    for (const char* name : {"Pearl", "Bone", "Table", "Wood Long", "Fish Trap"}) {
-      SceneObject& item = spawn(host, name, {0, kFloor, 0}, 30);
-      const SceneObject& copy = *copyOn(swimmer.game, item);
-      const Bounds model = boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject));
-      const float height = model.high.y - model.low.y;
-      for (const Side& side : kSides) {
-        for (const Height& row : kHeights) {
-          SCOPED_TRACE(std::string(kind.name) + ", " + name + " from the " + side.name + ", " + row.name);
-          const float middle =
-              row.bellyOverTop ? model.high.y + *row.bellyOverTop - swimmer.model.low.y : row.share * height;
-          const float y = kFloor + std::max(middle, 0.6f);
-          const Sweep sweep = swimPast(swimmer, copy, model, side, y, "pickup");
-          expectOfferedWhereSeenToTouch(sweep, row.touches, kNearEnough);
-          EXPECT_EQ(sweep.offeredFrames > 0, row.offered);
-        }
+  const Creature& kind = GetParam();
+  Swimmer& swimmer = join(kind);
+  for (const char* name : {"Pearl", "Bone", "Table", "Wood Long", "Fish Trap"}) {
+    SceneObject& item = spawn(host, name, {0, kFloor, 0}, 30);
+    const SceneObject& copy = *copyOn(swimmer.game, item);
+    const Bounds model = boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject));
+    const float height = model.high.y - model.low.y;
+    for (const Side& side : kSides) {
+      for (const Height& row : kHeights) {
+        SCOPED_TRACE(std::string(kind.name) + ", " + name + " from the " + side.name + ", " + row.name);
+        const float middle =
+            row.bellyOverTop ? model.high.y + *row.bellyOverTop - swimmer.model.low.y : row.share * height;
+        const float y = row.level.value_or(kFloor + std::max(middle, 0.6f));
+        const Sweep sweep = swimPast(swimmer, copy, model, side, y, "pickup", true);
+        expectOfferedWhereSeenToTouch(sweep, row.touches, kNearEnough);
+        EXPECT_EQ(sweep.offeredFrames > 0, row.touches);
       }
-      host.engine.network().destroy(item);
-      world.run(0.5);
     }
-    park(swimmer);
+    host.engine.network().destroy(item);
+    world.run(0.5);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReachTest, EveryCreature, testing::ValuesIn(kCreatures),
+                         [](const auto& kind) { return std::string(kind.param.name); });
 
 // Food is offered as a pickup is: wherever a creature of any shape is seen to meet it, from any side, head or tail
 // first, and not from well above.

@@ -107,7 +107,9 @@ TutorialPlayers& addPupil(Scene& scene) {
 
   auto& player = object.add<TutorialPlayers>();
   player.character = object.add<CharacterController>(kCreatureRadius);
-  addHeightMark(object, addFeelers(object, kClownfish)).setActive(true);
+  const std::vector<Ref<Collider>> feelers = addFeelers(object, kClownfish);
+  addHeightMark(object, feelers).setActive(true);
+  addSight(object, feelers).setActive(true);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
   player.animationTarget = addCreature(object, kClownfish).object->get<Animation>();
   player.effectTrails = addTrail(object, 0).object();

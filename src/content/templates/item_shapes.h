@@ -22,9 +22,9 @@ struct ItemShape {
   float bladeLength = 0;
 };
 
-// The body as a box: where a creature's feeler, the room that its model takes up, must come for the creature to take
-// the item, so that it can wherever the player sees the two touch. It stands `kReachOverTop` higher than the body: seen
-// from behind and above, a creature that skims just over the top of a sign or a window looks as if it touches it.
+// The body as a box: where a creature's feeler, the room that its model takes up, or its sight must come for the
+// creature to take the item. It stands `kReachOverTop` higher than the body: a creature that skims just over the top
+// of a sign or a window looks as if it touches it.
 Collider::Shape reachOf(const ItemShape& shape);
 inline constexpr float kReachOverTop = 0.3f;
 

@@ -15,6 +15,7 @@
 #include "game/player/network_players_dummy.h"
 #include "game/player/pose_sync.h"
 #include "game/player/rotation_constraint.h"
+#include "game/player/sight_feelers.h"
 
 namespace zul {
 namespace {
@@ -52,6 +53,7 @@ void buildPlayer(SceneObject& object) {
   for (const Ref<Collider>& feeler : customisation.look.feelers) feeler->setEnabled(false);
   player.rotationSpeed = stickUpSwimsUp(player.rotationSpeed);
   player.heightMark = addHeightMark(object, customisation.look.feelers);
+  player.sight = addSight(object, customisation.look.feelers);
 
   player.sounds = addCreatureSounds(object);
   player.skin = menuSkin(engine);
@@ -150,6 +152,19 @@ SceneObject& addHeightMark(SceneObject& creature, std::vector<Ref<Collider>> fee
   script.feelers = std::move(feelers);
   mark.setActive(false);
   return mark;
+}
+
+SceneObject& addSight(SceneObject& creature, std::vector<Ref<Collider>> feelers) {
+  SceneObject& sight = creature.addChild(kSightName);
+  sight.tag = kSightTag;
+  auto& script = sight.add<SightFeelers>();
+  for (size_t part = 0; part < feelers.size() * SightFeelers::kSteps; ++part) {
+    script.sight.emplace_back(sight.add<Collider>(Collider::box(Vec3(0.1f)), Collider::Kind::Feeler));
+    script.sight.back()->setEnabled(false);
+  }
+  script.feelers = std::move(feelers);
+  sight.setActive(false);
+  return sight;
 }
 
 void addRotationLimits(SceneObject& creature) {

@@ -26,6 +26,8 @@ CreatureSounds addCreatureSounds(SceneObject& creature);
 // The inactive child "heightMark", a soft mark on the ground below the creature, as wide as the model that the feelers
 // take the shape of.
 SceneObject& addHeightMark(SceneObject& creature, std::vector<Ref<Collider>> feelers);
+// The inactive child "sight", by which one's own creature touches the pickups that the player sees it touch.
+SceneObject& addSight(SceneObject& creature, std::vector<Ref<Collider>> feelers);
 // Keeps it from rolling and from looping over.
 void addRotationLimits(SceneObject& creature);
 // For a creature's `rotationSpeed`: a positive pitch is nose down, but stick up is to swim up.

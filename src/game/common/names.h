@@ -24,6 +24,9 @@ inline constexpr const char* kEffectsTag = "Effects";
 inline constexpr const char* kEnemyTag = "Enemy";
 inline constexpr const char* kPatrolPointTag = "WayPoint";
 inline constexpr const char* kDenTag = "WayPointHighTide";
+// The child of one's own creature by which it touches pickups as the player sees it touch them.
+inline constexpr const char* kSightTag = "Sight";
+inline constexpr const char* kSightName = "sight";
 
 inline constexpr const char* kLevelLoadedMessage = "OnNetworkLoadedLevel";
 

@@ -63,6 +63,7 @@ void NetworkPlayers::setUpOwner() {
   PauseMenu->setupPlayers();
   compass->setEnabled(state.hasCompass != 0);
   heightMark->setActive(true);
+  sight->setActive(true);
 
   repeat(1, 1, [this] { OneSecondCheck(); });
   state.submitted = false;
@@ -146,14 +147,25 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
   const bool playing = isMine && !defeated;
   if (const CoinKind* coin = coinKind(other.tag); coin && playing) collectCoin(*coin);
   if (!damageWait) takeContactDamage(other);
-  if (!playing) return;
-  if (other.tag == kFoodTag || other.tag == kPickupTag) {
+  if (playing && !seesFor(other)) touchItem(other);
+}
+
+void NetworkPlayers::onSeenEnter(SceneObject& item) {
+  if (isMine && !defeated) touchItem(item);
+}
+
+bool NetworkPlayers::seesFor(const SceneObject& item) const {
+  return item.tag == kPickupTag && sight && sight->active();
+}
+
+void NetworkPlayers::touchItem(SceneObject& item) {
+  if (item.tag == kFoodTag || item.tag == kPickupTag) {
     // Touched now, it is offered for as long as the contact lasts.
-    letGoReach.forget(other);
-    std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
-    touching.emplace_back(other);
+    letGoReach.forget(item);
+    std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == &item; });
+    touching.emplace_back(item);
   }
-  offer(other);
+  offer(item);
 }
 
 void NetworkPlayers::notice(std::string text) {

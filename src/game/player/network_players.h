@@ -11,6 +11,7 @@
 #include "game/player/hits.h"
 #include "game/player/inventory.h"
 #include "game/player/let_go_reach.h"
+#include "game/player/sight_feelers.h"
 #include "game/player/vitals.h"
 
 namespace zul {
@@ -27,7 +28,7 @@ struct Skin;
 
 // A player's creature in a match. Every peer has a copy, but only the owner's swims, hungers and acts; the others are
 // switched off and just answer remote calls and show hits.
-class NetworkPlayers : public GameScript {
+class NetworkPlayers : public GameScript, public SeesItems {
  public:
   // Set by the template.
   Ref<NetworkCustomisation> networkCustomisation;
@@ -38,6 +39,7 @@ class NetworkPlayers : public GameScript {
   Ref<SceneObject> effectHit;
   // Inactive but under the owner's creature.
   Ref<SceneObject> heightMark;
+  Ref<SceneObject> sight;
   const Skin* skin = nullptr;
   const Template* tombStone = nullptr;
   const Template* splash = nullptr;
@@ -87,6 +89,8 @@ class NetworkPlayers : public GameScript {
   void onGui(Gui& gui) override;
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
+  void onSeenEnter(SceneObject& item) override;
+  void onSeenLeave(SceneObject& item) override;
 
   // The pickup that the Pick up or Craft button would act on, or null.
   SceneObject* offeredPickup() const;
@@ -137,6 +141,10 @@ class NetworkPlayers : public GameScript {
   void takeContactDamage(SceneObject& other);
   void loseHealth(float damage);
 
+  // The owner's creature touches pickups by its sight.
+  bool seesFor(const SceneObject& item) const;
+  void touchItem(SceneObject& item);
+  void leaveItem(SceneObject& item);
   void offer(SceneObject& other);
   void offerWhatIsStillTouched();
   // In place of a pickup that the creature touches behind a wall, as with its nose through a board, another that it

@@ -37,6 +37,14 @@ void NetworkPlayers::offer(SceneObject& other) {
 }
 
 void NetworkPlayers::onContactLeave(SceneObject& other) {
+  if (!seesFor(other)) leaveItem(other);
+}
+
+void NetworkPlayers::onSeenLeave(SceneObject& item) {
+  leaveItem(item);
+}
+
+void NetworkPlayers::leaveItem(SceneObject& other) {
   if (!isMine || (other.tag != kFoodTag && other.tag != kPickupTag)) return;
   std::erase_if(touching, [&](const Ref<SceneObject>& item) { return !item || item.get() == &other; });
   canPickup = false;

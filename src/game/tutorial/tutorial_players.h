@@ -6,6 +6,7 @@
 #include "game/player/creature_sounds.h"
 #include "game/player/inventory.h"
 #include "game/player/let_go_reach.h"
+#include "game/player/sight_feelers.h"
 #include "game/player/vitals.h"
 
 namespace zul {
@@ -20,7 +21,7 @@ struct Skin;
 
 // The creature of the tutorial, which also leads through its eight steps. Nothing can harm it, and its health and
 // energy are its own, so that the profile's stay as they were.
-class TutorialPlayers : public GameScript {
+class TutorialPlayers : public GameScript, public SeesItems {
  public:
   // The values of `taskNo`, by what each step teaches.
   enum Task : int { kSwimming, kMeters, kEating, kPages, kLogBook, kCrafting, kSword, kCoins };
@@ -72,6 +73,8 @@ class TutorialPlayers : public GameScript {
   void onGui(Gui& gui) override;
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
+  void onSeenEnter(SceneObject& item) override;
+  void onSeenLeave(SceneObject& item) override;
 
  private:
   static constexpr float maxEnergyAmount = 100;
@@ -99,6 +102,10 @@ class TutorialPlayers : public GameScript {
   void accomplished(Task task);
 
   void drawActions(Gui& gui);
+  // The creature touches pickups by its sight, where it has one.
+  bool seesFor(const SceneObject& item) const;
+  void touchItem(SceneObject& item);
+  void leaveItem(SceneObject& item);
   void offer(SceneObject& other);
   void offerWhatIsStillTouched();
   void clearOffer();

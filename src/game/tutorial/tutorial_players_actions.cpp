@@ -20,16 +20,37 @@ void TutorialPlayers::onContactEnter(SceneObject& other) {
     staticV().expCurrent += 1;
     accomplished(kSword);
   }
-  if (other.tag == kFoodTag || other.tag == kPickupTag) {
+  if (!seesFor(other)) touchItem(other);
+}
+
+void TutorialPlayers::onSeenEnter(SceneObject& item) {
+  touchItem(item);
+}
+
+bool TutorialPlayers::seesFor(const SceneObject& item) const {
+  const SceneObject* sight = object().findChild(kSightName);
+  return item.tag == kPickupTag && sight && sight->active();
+}
+
+void TutorialPlayers::touchItem(SceneObject& item) {
+  if (item.tag == kFoodTag || item.tag == kPickupTag) {
     // Touched now, it is offered for as long as the contact lasts.
-    letGoReach.forget(other);
-    std::erase_if(touching, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
-    touching.emplace_back(other);
+    letGoReach.forget(item);
+    std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return touched.get() == &item; });
+    touching.emplace_back(item);
   }
-  offer(other);
+  offer(item);
 }
 
 void TutorialPlayers::onContactLeave(SceneObject& other) {
+  if (!seesFor(other)) leaveItem(other);
+}
+
+void TutorialPlayers::onSeenLeave(SceneObject& item) {
+  leaveItem(item);
+}
+
+void TutorialPlayers::leaveItem(SceneObject& other) {
   if (other.tag != kFoodTag && other.tag != kPickupTag) return;
   std::erase_if(touching, [&](const Ref<SceneObject>& item) { return !item || item.get() == &other; });
   guiEat = false;

@@ -17,7 +17,7 @@ void TutorialTriggerObject::onContactEnter(SceneObject& other) {
 }
 
 void TutorialTriggerObject::onContactLeave(SceneObject& other) {
-  if (other.tag == kPlayerTag) tempOBJ = nullptr;
+  if (toucherOf(other)) tempOBJ = nullptr;
 }
 
 void TutorialTriggerObject::action(Action ActionStatus) {

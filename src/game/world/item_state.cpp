@@ -10,7 +10,15 @@
 namespace zul {
 
 void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
-  if (other.tag == kPlayerTag && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = other;
+  SceneObject* toucher = toucherOf(other);
+  if (toucher && actionStatus == kFree && self.tag != kFoodTag) tempOBJ = toucher;
+}
+
+SceneObject* ItemState::toucherOf(SceneObject& other) {
+  if (other.tag == kSightTag) return other.parent();
+  if (other.tag != kPlayerTag) return nullptr;
+  const SceneObject* sight = other.findChild(kSightName);
+  return sight && sight->active() ? nullptr : &other;
 }
 
 Vec3 ItemState::inFront() const {

@@ -14,8 +14,10 @@ namespace {
 constexpr std::string_view kPartingTags[] = {kPickupTag, kGoldCoinTag, kSilverCoinTag, kFoodTag, kUntagged, kEnemyTag};
 
 constexpr float kCullingDistance = 120;
-// A player crafts and eats what its creature touches on its own peer; elsewhere the creature shows a moment late.
-constexpr float kReach = 10;
+// A player crafts and eats what its creature touches on its own peer; elsewhere the creature shows a moment late. It
+// touches a pickup as far as it sees itself touch one: with the camera close up, up to 9 from its middle, and the
+// largest pickup's middle lies up to 6 from its far corner.
+constexpr float kReach = 15;
 // How far from its carrier's origin an honest game holds an object, in the carrier's units: the far end of the largest
 // pickup that the creature can touch.
 constexpr float kGrip = 10;
@@ -140,7 +142,7 @@ void TriggerObject::onContactEnter(SceneObject& other) {
   const SceneObject& self = object();
   if (other.tag == kMagicTag && self.tag == kFoodTag) growTime = 0.1f;
   rememberToucher(self, other);
-  if (chestAnimation && other.tag == kPlayerTag) {
+  if (chestAnimation && toucherOf(other)) {
     if (chestAnimation->crossFade("ChestOpen")) object().get<AudioSource>()->play();
   }
   if (const int slot = recipeSlot(self.name, other.name, actionStatus != kFree)) {
@@ -151,7 +153,7 @@ void TriggerObject::onContactEnter(SceneObject& other) {
 }
 
 void TriggerObject::onContactLeave(SceneObject& other) {
-  if (other.tag == kPlayerTag) tempOBJ = nullptr;
+  if (toucherOf(other)) tempOBJ = nullptr;
   if (chestAnimation) chestAnimation->crossFade("ChestClose");
   if (std::ranges::count(kPartingTags, other.tag) > 0) forgetPartner();
   chanceCraftPage();

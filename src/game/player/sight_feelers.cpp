@@ -1,0 +1,77 @@
+#include "game/player/sight_feelers.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "game/common/names.h"
+
+namespace zul {
+namespace {
+
+struct Box {
+  Vec3 low;
+  Vec3 high;
+};
+
+// The box as the camera at `eye` sees it at `scale` times its distance: each point as far again along its sight line.
+Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
+  const Vec3 centre = eye + (shape.centre - eye) * scale;
+  const Vec3 half = shape.size * (scale / 2);
+  return {centre - half, centre + half};
+}
+
+}  // namespace
+
+void SightFeelers::onLateFrame() {
+  const SceneObject* creature = object().parent();
+  const Camera* camera = nullptr;
+  scene().forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
+  const Vec3 eye =
+      creature && camera ? Vec3(glm::inverse(creature->matrix()) * Vec4(camera->object().position(), 1)) : Vec3(0);
+  const float distance = glm::length(eye);
+  // By the share of the distance to the camera, the steps from the creature out each way.
+  std::array<float, kSteps + 2> scales{};
+  const float beyond = std::min(kBeyond, (kWidest - 1) * distance);
+  const float towards = std::min(kTowards, kTowardsShare * distance);
+  scales[0] = 1;
+  for (int step = 1; step <= kStepsBeyond; ++step) scales[step] = 1 + beyond * step / kStepsBeyond / distance;
+  scales[kStepsBeyond + 1] = 1;
+  for (int step = 1; step <= kStepsTowards; ++step) {
+    scales[kStepsBeyond + 1 + step] = 1 - towards * step / kStepsTowards / distance;
+  }
+  for (size_t feeler = 0; feeler < feelers.size(); ++feeler) {
+    const bool on = distance > 1e-3f && feelers[feeler] && feelers[feeler]->running();
+    for (int step = 0; step < kSteps; ++step) {
+      const Ref<Collider>& part = sight.at(feeler * kSteps + step);
+      part->setEnabled(on);
+      if (!on) continue;
+      // From one step to the next, in one box: along the way each corner moves in a straight line between the two.
+      const int from = step < kStepsBeyond ? step : step + 1;
+      const Box near = seenAt(feelers[feeler]->shape(), eye, scales[from]);
+      const Box far = seenAt(feelers[feeler]->shape(), eye, scales[from + 1]);
+      const Vec3 low = glm::min(near.low, far.low);
+      const Vec3 high = glm::max(near.high, far.high);
+      part->resize(high - low, (low + high) / 2.0f);
+    }
+  }
+}
+
+void SightFeelers::onContactEnter(SceneObject& other) {
+  tell(other, true);
+}
+
+void SightFeelers::onContactLeave(SceneObject& other) {
+  tell(other, false);
+}
+
+void SightFeelers::tell(SceneObject& item, bool began) {
+  SceneObject* creature = object().parent();
+  if (!creature || item.tag != kPickupTag) return;
+  for (Script* script : creature->scripts()) {
+    if (auto* seer = dynamic_cast<SeesItems*>(script)) began ? seer->onSeenEnter(item) : seer->onSeenLeave(item);
+  }
+}
+
+}  // namespace zul
