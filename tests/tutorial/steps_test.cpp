@@ -281,6 +281,27 @@ TEST_F(Tutorial, APressTakesWhatWasShownAsTheCreatureTouchesSomethingElse) {
   EXPECT_EQ(metals[1]->get<TutorialTriggerObject>()->tempOBJ.get(), &creature()) << "the second was not touched";
 }
 
+// As in a match, the creature is offered what the player sees it drawn over from behind and above, close by in depth,
+// though it swims short of it and over it; not what lies far below.
+TEST_F(Tutorial, WhatTheCreatureIsSeenOverIsOffered) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const SceneObject& metal = *pupil().task5->children()[0];
+  struct Place {
+    const char* name;
+    Vec3 offset;
+    bool offered;
+  };
+  const Place kPlaces[] = {{"short of it and over it", {0, 2.6f, -2.6f}, true}, {"far above", {0, 6, -2.6f}, false}};
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.name);
+    placeAt({0, 10, 0});
+    placeAt(metal.position() + place.offset);
+    world.run(1);
+    EXPECT_EQ(game.control("pickup") != nullptr, place.offered);
+  }
+}
+
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {
