@@ -80,8 +80,10 @@ TutorialPlayers& pupilOf(TestGame& game) {
   return *pupil;
 }
 
+// Once there, the offer may wait for the camera to settle, as it turns the creature's sight onto what lies below.
 bool swimUntilOffered(TestGame& game, const SceneObject& object, std::string_view action) {
-  return swimTo(game, object.position() + kAboveItsFoot, 0.8f) && game.control(action);
+  return swimTo(game, object.position() + kAboveItsFoot, 0.8f) &&
+         game.world.runUntil([&] { return game.control(action) != nullptr; }, 1);
 }
 
 bool goToNextStep(TestGame& game) {

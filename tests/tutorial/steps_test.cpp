@@ -36,6 +36,9 @@ TEST_F(Tutorial, TheArrowOpensAfterEachStepsWaitOrOnlyForItsDeed) {
   // 0 for a deed.
   for (const double wait : {4, 5, 0, 0, 3, 0, 0, 3}) {
     const int task = pupil().taskNo;
+    // Where no prop is seen close, so that A can only go on; then back.
+    const Pose pose = creature().pose();
+    placeAt({0, 10, 0});
     world.run(wait > 0 ? wait - 0.6 : 6);
     game.feed(PadButtonEvent{Button::A});
     world.run(0.1);
@@ -43,6 +46,8 @@ TEST_F(Tutorial, TheArrowOpensAfterEachStepsWaitOrOnlyForItsDeed) {
     EXPECT_EQ(pupil().taskNo, task);
     world.run(0.6);
     EXPECT_EQ(arrowOpen(), wait > 0) << task;
+    creature().setPose(pose);
+    world.run(0.5);
     if (task != kCoins) playUntil(task + 1);
   }
 }

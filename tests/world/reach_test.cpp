@@ -135,11 +135,11 @@ struct ReachTest : WorldTest {
   }
 
   // How far the item's model is from the creature as the player sees the two: each point of the creature's model
-  // taken along its sight line from the camera, further by up to `beyond` and nearer by up to `towards` (in units at
-  // the creature's middle), and the least distance of any to the item's model box; 0 where one comes into it. Only
-  // whether they meet, where `meetOnly`: more than 0 is that they do not.
-  static float sightGap(const Swimmer& swimmer, const SceneObject& item, const Bounds& itemModel, float towards,
-                        float beyond, bool meetOnly = false) {
+  // taken along its sight line from the camera, further by up to `beyond` (in units at the creature's middle), and the
+  // least distance of any to the item's model box; 0 where one comes into it. Only whether they meet, where `meetOnly`:
+  // more than 0 is that they do not.
+  static float sightGap(const Swimmer& swimmer, const SceneObject& item, const Bounds& itemModel, float beyond,
+                        bool meetOnly = false) {
     constexpr int kSamples = 16;
     const Mat4 toItem = glm::inverse(item.matrix());
     const Vec3 eye = toItem * Vec4(hubOf(swimmer.game).cameraObj->position(), 1);
@@ -148,7 +148,7 @@ struct ReachTest : WorldTest {
     std::vector<std::pair<Vec3, Vec3>> lines;
     for (const Vec3& point : swimmer.spread) {
       const Vec3 seen = creatureToItem * Vec4(point, 1);
-      const Vec3 from = eye + (seen - eye) * (1 - towards / distance);
+      const Vec3 from = seen;
       const Vec3 to = eye + (seen - eye) * (1 + beyond / distance);
       if (meets(itemModel, from, to)) return 0;
       lines.emplace_back(from, to);
@@ -162,11 +162,10 @@ struct ReachTest : WorldTest {
     }
     return gap;
   }
-  // How far the creature's sight goes each way, with this camera.
-  static std::pair<float, float> sightOf(const Swimmer& swimmer) {
+  // How far the creature's sight goes, with this camera.
+  static float sightOf(const Swimmer& swimmer) {
     const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
-    return {std::min(SightFeelers::kTowards, SightFeelers::kTowardsShare * distance),
-            std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance)};
+    return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
   }
 
   struct Sweep {
@@ -202,15 +201,15 @@ struct ReachTest : WorldTest {
     swimmer.game.setAxis(Axis::Vertical, side.tailFirst ? -1.0f : 0.5f);
     for (int frame = 0; frame < 450 && glm::dot(swimmer.creature.position(), way) < 5; ++frame) {
       world.step();
-      const auto [towards, beyond] = sightOf(swimmer);
+      const float beyond = sightOf(swimmer);
       const bool offered = swimmer.game.control(action) != nullptr;
-      const bool touching = bySight ? sightGap(swimmer, item, model, towards * kWithin, beyond * kWithin, true) <= 0
-                                    : seenGap(swimmer, item, model) <= 0;
+      const bool touching =
+          bySight ? sightGap(swimmer, item, model, beyond * kWithin, true) <= 0 : seenGap(swimmer, item, model) <= 0;
       if (touching) ++sweep.touchingFrames;
       // A frame to notice the contact.
       if (touching && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
       if (offered) {
-        const float gap = bySight ? sightGap(swimmer, item, model, towards, beyond) : seenGap(swimmer, item, model);
+        const float gap = bySight ? sightGap(swimmer, item, model, beyond) : seenGap(swimmer, item, model);
         sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
         ++sweep.offeredFrames;
       }
@@ -231,9 +230,9 @@ struct ReachTest : WorldTest {
 struct EveryCreature : ReachTest, testing::WithParamInterface<Creature> {};
 
 // A creature of any shape that swims up to an item from any side, head or tail first, is offered it wherever the player
-// sees the two meet: where, from the camera behind and above, the creature is drawn over the item or under it, close
-// by in depth. That is where they touch, and as the creature skims over the item's top or swims past at the height
-// where it arrives in the match, with the find seen beneath it; never from afar, nor from well above.
+// sees the two meet: where, from the camera behind and above, the creature is drawn over the item close by in depth.
+// That is where they touch, and as the creature skims over the item's top or swims past at the height where it arrives
+// in the match, with the find seen beneath it; never from afar, nor from well above.
 TEST_P(EveryCreature, IsOfferedWhateverItIsSeenToTouch) {
   // Less than half a creature's length, at the item's depth: the sight goes out in steps, and round the room that the
   // model takes up.
@@ -255,7 +254,7 @@ TEST_P(EveryCreature, IsOfferedWhateverItIsSeenToTouch) {
       {"skimming the top", 0, -0.1f, {}, true},
       {"just over the top", 0, 0.25f, {}, true},
       {"at the height where it arrives", 0, {}, kArrival, true},
-      {"well above", 0, 3.5f, {}, false},
+      {"well above", 0, 6, {}, false},
   };
   const Creature& kind = GetParam();
   Swimmer& swimmer = join(kind);
@@ -485,6 +484,25 @@ TEST_F(ReachTest, WhatBothHandsLetGoInTurnLeavesTheReachWhenTheCreatureSwimsOff)
     EXPECT_NE(itemOn(guest, *item).tempOBJ.get(), &guestSwimmer.creature);
   }
   EXPECT_FALSE(guest.control("pickup")) << "from afar";
+}
+
+// A creature that is defeated while it touches a find stops touching it without a word, as its feelers go. Back in the
+// match, far from it, it is never offered that find, even as it leaves something else that it touched.
+TEST_F(ReachTest, WhatWasTouchedAtADefeatIsNotOfferedAfterTheRespawn) {
+  const SceneObject& bone = *copyOn(guest, spawn(host, "Bone", {0, kFloor, 0}));
+  approach(guest, bone.position(), "pickup");
+  creatureOf(guest).ApplyPDamage(500);
+  world.run(3.2);
+  guest.tap("restart");
+  world.run(0.5);
+  placeCreature(guest, {30, kLow, 0});
+  const SceneObject& pearl = *copyOn(guest, spawn(host, "Pearl", {30, kFloor, 10}));
+  approach(guest, pearl.position(), "pickup");
+  placeCreature(guest, {-30, 10, 30});
+  world.run(0.5);
+  EXPECT_GT(glm::distance(guestSwimmer.creature.position(), bone.position()), 30);
+  EXPECT_EQ(itemOn(guest, bone).tempOBJ.get(), &guestSwimmer.creature) << "the bone was left without a word";
+  EXPECT_FALSE(guest.control("pickup"));
 }
 
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and

@@ -17,6 +17,10 @@ SceneObject* Physics::wallCast(Vec3 from, Vec3 to) {
   return world_->lineCast(from, to, PhysicsWorld::Stops::AtWalls);
 }
 
+bool Physics::inContact(const SceneObject& a, const SceneObject& b) const {
+  return world_->inContact(a, b);
+}
+
 std::optional<Physics::Surface> Physics::surfaceCast(Vec3 from, Vec3 to, const SceneObject* besides) {
   return world_->surfaceCast(from, to, besides);
 }

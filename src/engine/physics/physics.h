@@ -31,6 +31,9 @@ class Physics {
   // the line starts inside, nor one on `besides` or below it.
   std::optional<Surface> surfaceCast(Vec3 from, Vec3 to, const SceneObject* besides = nullptr);
 
+  // Whether the two objects are in contact, as scripts were last told.
+  bool inContact(const SceneObject& a, const SceneObject& b) const;
+
   // Moves the rigid bodies by one fixed step, then tells scripts of the contacts that began and ended.
   void step();
 

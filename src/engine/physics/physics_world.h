@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <utility>
@@ -29,6 +30,9 @@ class PhysicsWorld {
   // Where a controller ends up when it tries to move by `motion`.
   Vec3 slide(Collider& controller, Vec3 motion);
   void step();
+  bool inContact(const SceneObject& a, const SceneObject& b) const {
+    return overlapCounts_.contains(std::minmax<const SceneObject*>({&a, &b}));
+  }
 
  private:
   // Spares each step two walks over every collider of the map, when only a few coins are falling.

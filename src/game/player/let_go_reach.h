@@ -29,6 +29,10 @@ class LetGoReach {
     std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == item; });
     touching.insert(touching.begin(), item);
   }
+  // It is kept within reach as though the creature touched it.
+  bool keeps(const SceneObject& item) const {
+    return std::ranges::any_of(kept_, [&](const Kept& kept) { return kept.item.get() == &item; });
+  }
   // Touched for real, or taken, it is no longer kept within reach this way.
   void forget(const SceneObject& item) {
     std::erase_if(kept_, [&](const Kept& kept) { return kept.item.get() == &item; });

@@ -37,11 +37,11 @@ void NetworkPlayers::offer(SceneObject& other) {
 }
 
 void NetworkPlayers::onContactLeave(SceneObject& other) {
-  if (!seesFor(other)) leaveItem(other);
+  if (!touchesBy(sight.get(), other)) leaveItem(other);
 }
 
 void NetworkPlayers::onSeenLeave(SceneObject& item) {
-  leaveItem(item);
+  if (!touchesBy(&object(), item)) leaveItem(item);
 }
 
 void NetworkPlayers::leaveItem(SceneObject& other) {
@@ -59,7 +59,7 @@ void NetworkPlayers::leaveItem(SceneObject& other) {
 void NetworkPlayers::offerWhatIsStillTouched() {
   const auto stillTouched = [&](const SceneObject& item) {
     const auto* script = item.get<TriggerObject>();
-    return item.active() && script && (item.tag == kFoodTag || isMineToTake(*script));
+    return item.active() && script && (item.tag == kFoodTag || isMineToTake(*script)) && stillTouches(item);
   };
   for (const Ref<SceneObject>& item : touching) {
     if (item && stillTouched(*item)) offer(*item);
@@ -72,7 +72,7 @@ void NetworkPlayers::offerWhatIsInSight() {
     return;
   }
   for (const Ref<SceneObject>& item : touching) {
-    if (!item || item == tempOBJ || item->tag != kPickupTag || !item->active()) continue;
+    if (!item || item == tempOBJ || item->tag != kPickupTag || !item->active() || !stillTouches(*item)) continue;
     const auto* script = item->get<TriggerObject>();
     if (script && isMineToTake(*script) && script->isInSightOf(*item, eye)) {
       offer(*item);
@@ -125,7 +125,10 @@ void NetworkPlayers::onLateFrame() {
 // player can have seen it. The press meant what was shown, and takes that while it is still there for the taking.
 void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
-  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end()) return;
+  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
+      !stillTouches(*shown)) {
+    return;
+  }
   auto* script = shown->get<TriggerObject>();
   if (!script || !isMineToTake(*script)) return;
   const auto now = std::tuple(tempOBJ, tempScript, canPickup);

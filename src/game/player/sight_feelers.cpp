@@ -1,7 +1,6 @@
 #include "game/player/sight_feelers.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -31,16 +30,9 @@ void SightFeelers::onLateFrame() {
   const Vec3 eye =
       creature && camera ? Vec3(glm::inverse(creature->matrix()) * Vec4(camera->object().position(), 1)) : Vec3(0);
   const float distance = glm::length(eye);
-  // By the share of the distance to the camera, the steps from the creature out each way.
-  std::array<float, kSteps + 2> scales{};
   const float beyond = std::min(kBeyond, (kWidest - 1) * distance);
-  const float towards = std::min(kTowards, kTowardsShare * distance);
-  scales[0] = 1;
-  for (int step = 1; step <= kStepsBeyond; ++step) scales[step] = 1 + beyond * step / kStepsBeyond / distance;
-  scales[kStepsBeyond + 1] = 1;
-  for (int step = 1; step <= kStepsTowards; ++step) {
-    scales[kStepsBeyond + 1 + step] = 1 - towards * step / kStepsTowards / distance;
-  }
+  // As a share of the distance to the camera.
+  const auto scale = [&](int step) { return 1 + beyond * static_cast<float>(step) / kSteps / distance; };
   for (size_t feeler = 0; feeler < feelers.size(); ++feeler) {
     const bool on = distance > 1e-3f && feelers[feeler] && feelers[feeler]->running();
     for (int step = 0; step < kSteps; ++step) {
@@ -48,9 +40,8 @@ void SightFeelers::onLateFrame() {
       part->setEnabled(on);
       if (!on) continue;
       // From one step to the next, in one box: along the way each corner moves in a straight line between the two.
-      const int from = step < kStepsBeyond ? step : step + 1;
-      const Box near = seenAt(feelers[feeler]->shape(), eye, scales[from]);
-      const Box far = seenAt(feelers[feeler]->shape(), eye, scales[from + 1]);
+      const Box near = seenAt(feelers[feeler]->shape(), eye, scale(step));
+      const Box far = seenAt(feelers[feeler]->shape(), eye, scale(step + 1));
       const Vec3 low = glm::min(near.low, far.low);
       const Vec3 high = glm::max(near.high, far.high);
       part->resize(high - low, (low + high) / 2.0f);

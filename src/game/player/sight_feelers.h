@@ -17,27 +17,23 @@ class SeesItems {
   ~SeesItems() = default;
 };
 
-// One's own creature touches pickups where the player sees it touch them. From behind and above, a creature
-// drawn over a find on the floor can swim well over it and short of it, and one drawn against a sign can pass in
-// front of it. So each of its feelers goes on along the camera's sight line, beyond the creature by up to `kBeyond`
-// and towards the camera by up to `kTowards`, widening as the view does, and what that touches the creature touches:
-// what it is drawn over, or under, close by in depth. It reaches no deeper, so what lies well below or far behind is
-// not touched. Its object, the child "sight", is active only under the owner's creature, which then touches pickups by
-// its sight alone; the parent's scripts that see items hear of them. Food it touches as before, by its feelers and
-// its ball, for food that drifts has no reach to see.
+// One's own creature touches pickups where the player sees it touch them. From behind and above, a creature drawn
+// over a find on the floor can swim well over it and short of it. So each of its feelers goes on along the camera's
+// sight lines, beyond the creature by up to `kBeyond`, widening as the view does, and what that touches the creature
+// touches: what it is drawn over, close by in depth. It reaches no deeper, so what lies well below or far behind is
+// not touched; nor does it come towards the camera, for what is offered is drawn whole, and a thing in front of the
+// creature would hide it. Its object, the child "sight", is active only under the owner's creature, which then
+// touches pickups by its sight as well as by its body; the parent's scripts that see items hear of them. Food it
+// touches as before, by its feelers and its ball, for food that drifts has no reach to see.
 class SightFeelers : public Script {
  public:
-  // In units along the sight line, at the creature's middle.
-  static constexpr float kBeyond = 4.5f;
-  static constexpr float kTowards = 1.5f;
-  // Close up the view widens fast: no part of the sight is more than this many times its feeler, and the sight
-  // comes at most this share of the way to the camera.
+  // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
+  // reach the floor below it with any camera.
+  static constexpr float kBeyond = 8.5f;
+  // Close up the view widens fast: no part of the sight is more than this many times its feeler.
   static constexpr float kWidest = 3;
-  static constexpr float kTowardsShare = 1.0f / 3;
-  // The steps in which the sight goes each way.
-  static constexpr int kStepsBeyond = 6;
-  static constexpr int kStepsTowards = 2;
-  static constexpr int kSteps = kStepsBeyond + kStepsTowards;
+  // The steps in which the sight goes out.
+  static constexpr int kSteps = 11;
 
   // Set by the template: the creature's feelers, which take the shape of its model, and `kSteps` colliders of this
   // object for each of them.

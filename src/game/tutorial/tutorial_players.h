@@ -102,8 +102,11 @@ class TutorialPlayers : public GameScript, public SeesItems {
   void accomplished(Task task);
 
   void drawActions(Gui& gui);
-  // The creature touches pickups by its sight, where it has one.
-  bool seesFor(const SceneObject& item) const;
+  // Whether `by`, the creature or its sight, touches the pickup. As in a match, the creature touches a pickup by its
+  // body and by its sight: each new contact is a touch, and it lets go once neither touches.
+  bool touchesBy(const SceneObject* by, const SceneObject& item) const;
+  // By body or sight, or as what it has let go, where `touching` still lists it after a contact ended without a word.
+  bool stillTouches(const SceneObject& item) const;
   void touchItem(SceneObject& item);
   void leaveItem(SceneObject& item);
   void offer(SceneObject& other);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/player/action_buttons.h"
 #include "game/tutorial/tutorial_players.h"
@@ -20,16 +22,20 @@ void TutorialPlayers::onContactEnter(SceneObject& other) {
     staticV().expCurrent += 1;
     accomplished(kSword);
   }
-  if (!seesFor(other)) touchItem(other);
+  touchItem(other);
 }
 
 void TutorialPlayers::onSeenEnter(SceneObject& item) {
   touchItem(item);
 }
 
-bool TutorialPlayers::seesFor(const SceneObject& item) const {
-  const SceneObject* sight = object().findChild(kSightName);
-  return item.tag == kPickupTag && sight && sight->active();
+bool TutorialPlayers::touchesBy(const SceneObject* by, const SceneObject& item) const {
+  return item.tag == kPickupTag && by && by->active() && engine().physics().inContact(*by, item);
+}
+
+bool TutorialPlayers::stillTouches(const SceneObject& item) const {
+  return engine().physics().inContact(object(), item) || touchesBy(object().findChild(kSightName), item) ||
+         letGoReach.keeps(item);
 }
 
 void TutorialPlayers::touchItem(SceneObject& item) {
@@ -43,11 +49,11 @@ void TutorialPlayers::touchItem(SceneObject& item) {
 }
 
 void TutorialPlayers::onContactLeave(SceneObject& other) {
-  if (!seesFor(other)) leaveItem(other);
+  if (!touchesBy(object().findChild(kSightName), other)) leaveItem(other);
 }
 
 void TutorialPlayers::onSeenLeave(SceneObject& item) {
-  leaveItem(item);
+  if (!touchesBy(&object(), item)) leaveItem(item);
 }
 
 void TutorialPlayers::leaveItem(SceneObject& other) {
@@ -65,7 +71,8 @@ void TutorialPlayers::offerWhatIsStillTouched() {
   const auto stillTouched = [&](const SceneObject& item) {
     const auto* script = item.get<TutorialTriggerObject>();
     return item.active() && script &&
-           (item.tag == kFoodTag || (script->actionStatus == ItemState::kFree && script->tempOBJ.get() == &object()));
+           (item.tag == kFoodTag || (script->actionStatus == ItemState::kFree && script->tempOBJ.get() == &object())) &&
+           stillTouches(item);
   };
   for (const Ref<SceneObject>& item : touching) {
     if (item && stillTouched(*item)) offer(*item);
@@ -128,7 +135,10 @@ void TutorialPlayers::onLateFrame() {
 // the press takes what was shown while it is still there for the taking.
 void TutorialPlayers::offerWhatWasShown(bool (TutorialPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
-  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end()) return;
+  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
+      !stillTouches(*shown)) {
+    return;
+  }
   auto* script = shown->get<TutorialTriggerObject>();
   if (!script || script->actionStatus != ItemState::kFree || script->tempOBJ.get() != &object()) return;
   const auto now = std::tuple(tempOBJ, tempScript, canPickup);

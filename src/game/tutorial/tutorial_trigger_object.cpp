@@ -17,7 +17,7 @@ void TutorialTriggerObject::onContactEnter(SceneObject& other) {
 }
 
 void TutorialTriggerObject::onContactLeave(SceneObject& other) {
-  if (toucherOf(other)) tempOBJ = nullptr;
+  if (leaverOf(object(), other)) tempOBJ = nullptr;
 }
 
 void TutorialTriggerObject::action(Action ActionStatus) {

@@ -16,9 +16,15 @@ void ItemState::rememberToucher(const SceneObject& self, SceneObject& other) {
 
 SceneObject* ItemState::toucherOf(SceneObject& other) {
   if (other.tag == kSightTag) return other.parent();
-  if (other.tag != kPlayerTag) return nullptr;
-  const SceneObject* sight = other.findChild(kSightName);
-  return sight && sight->active() ? nullptr : &other;
+  return other.tag == kPlayerTag ? &other : nullptr;
+}
+
+SceneObject* ItemState::leaverOf(const SceneObject& self, SceneObject& other) {
+  SceneObject* creature = toucherOf(other);
+  const SceneObject* sight = creature ? creature->findChild(kSightName) : nullptr;
+  if (!sight || !sight->active()) return creature;
+  const SceneObject& rest = &other == sight ? *creature : *sight;
+  return self.engine().physics().inContact(self, rest) ? nullptr : creature;
 }
 
 Vec3 ItemState::inFront() const {

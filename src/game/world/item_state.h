@@ -59,9 +59,11 @@ struct ItemState {
   std::optional<float> holdHeight;
 
   void rememberToucher(const SceneObject& self, SceneObject& other);
-  // The creature that touches the object as `other` comes or goes, or null: a creature, or one's own by its sight,
-  // which alone touches for it.
+  // The creature that touches the object as `other` comes into contact, or null: a creature, or one's own by its sight.
   static SceneObject* toucherOf(SceneObject& other);
+  // The creature that stops touching `self` as `other` leaves it, or null: one's own touches by its body and by its
+  // sight, and has left once neither does.
+  static SceneObject* leaverOf(const SceneObject& self, SceneObject& other);
   // The body's right side is `kHoldAside` to the left of the carrier's middle, its top `kHoldTop` above, and the
   // middle of its length `kHoldAhead` in front; it faces the way that the carrier faces. A weapon is held in front.
   Pose hold() const;

@@ -15,9 +15,9 @@ constexpr std::string_view kPartingTags[] = {kPickupTag, kGoldCoinTag, kSilverCo
 
 constexpr float kCullingDistance = 120;
 // A player crafts and eats what its creature touches on its own peer; elsewhere the creature shows a moment late. It
-// touches a pickup as far as it sees itself touch one: with the camera close up, up to 9 from its middle, and the
-// largest pickup's middle lies up to 6 from its far corner.
-constexpr float kReach = 15;
+// touches a pickup as far as it sees itself touch one, up to 13 from its middle, and the largest pickup's middle lies
+// up to 6 from its far corner.
+constexpr float kReach = 20;
 // How far from its carrier's origin an honest game holds an object, in the carrier's units: the far end of the largest
 // pickup that the creature can touch.
 constexpr float kGrip = 10;
@@ -153,7 +153,7 @@ void TriggerObject::onContactEnter(SceneObject& other) {
 }
 
 void TriggerObject::onContactLeave(SceneObject& other) {
-  if (toucherOf(other)) tempOBJ = nullptr;
+  if (leaverOf(object(), other)) tempOBJ = nullptr;
   if (chestAnimation) chestAnimation->crossFade("ChestClose");
   if (std::ranges::count(kPartingTags, other.tag) > 0) forgetPartner();
   chanceCraftPage();
