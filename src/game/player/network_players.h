@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,8 @@ class NetworkPlayers : public GameScript, public SeesItems {
   void clearPickupOffer();
   bool isMineToTake(const TriggerObject& item) const;
   bool canHandle() const;
+  // Whether the pickup on offer is in sight of the creature's middle.
+  bool isOfferInSight() const;
   bool offersCraft() const;
   bool offersPickUp() const;
   // Makes what the last drawn frame offered the offer again, where `offers` still holds for it.
@@ -190,6 +193,14 @@ class NetworkPlayers : public GameScript, public SeesItems {
   Ref<SceneObject> offerShown;
   Ref<SceneObject> offerNamed;
   LetGoReach letGoReach;
+  // The last answer of `isOfferInSight`.
+  struct OfferSight {
+    std::uint64_t frame = 0;
+    Ref<SceneObject> item;
+    Vec3 eye;
+    bool inSight = false;
+  };
+  mutable OfferSight offerSight;
 
   bool waitAction = false;
   // The slots may be switched.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/screen_element.h"
 #include "engine/render/camera.h"
@@ -68,7 +69,7 @@ void NetworkPlayers::offerWhatIsStillTouched() {
 
 void NetworkPlayers::offerWhatIsInSight() {
   const Vec3 eye = object().position();
-  if (!tempOBJ || !tempScript || &tempScript->object() != tempOBJ.get() || tempScript->isInSightOf(*tempOBJ, eye)) {
+  if (!tempOBJ || !tempScript || &tempScript->object() != tempOBJ.get() || isOfferInSight()) {
     return;
   }
   for (const Ref<SceneObject>& item : touching) {
@@ -98,7 +99,16 @@ bool NetworkPlayers::isMineToTake(const TriggerObject& item) const {
 // What lies behind a wall can be within reach, but is not offered.
 bool NetworkPlayers::canHandle() const {
   return !waitAction && tempOBJ && tempScript && &tempScript->object() == tempOBJ.get() &&
-         inventory.hasHandFor(*tempOBJ) && tempScript->isInSightOf(*tempOBJ, object().position());
+         inventory.hasHandFor(*tempOBJ) && isOfferInSight();
+}
+
+// Asked several times a frame, of the same thing from the same place.
+bool NetworkPlayers::isOfferInSight() const {
+  const std::uint64_t frame = engine().clock().frame;
+  if (offerSight.frame != frame || offerSight.item != tempOBJ || offerSight.eye != object().position()) {
+    offerSight = {frame, tempOBJ, object().position(), tempScript->isInSightOf(*tempOBJ, object().position())};
+  }
+  return offerSight.inSight;
 }
 
 bool NetworkPlayers::offersCraft() const {

@@ -1,6 +1,7 @@
 #include "game/player/sight_feelers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -33,19 +34,25 @@ void SightFeelers::onLateFrame() {
   const float beyond = std::min(kBeyond, (kWidest - 1) * distance);
   // As a share of the distance to the camera.
   const auto scale = [&](int step) { return 1 + beyond * static_cast<float>(step) / kSteps / distance; };
-  for (size_t feeler = 0; feeler < feelers.size(); ++feeler) {
-    const bool on = distance > 1e-3f && feelers[feeler] && feelers[feeler]->running();
-    for (int step = 0; step < kSteps; ++step) {
-      const Ref<Collider>& part = sight.at(feeler * kSteps + step);
-      part->setEnabled(on);
-      if (!on) continue;
-      // From one step to the next, in one box: along the way each corner moves in a straight line between the two.
-      const Box near = seenAt(feelers[feeler]->shape(), eye, scale(step));
-      const Box far = seenAt(feelers[feeler]->shape(), eye, scale(step + 1));
-      const Vec3 low = glm::min(near.low, far.low);
-      const Vec3 high = glm::max(near.high, far.high);
-      part->resize(high - low, (low + high) / 2.0f);
+  // Each step in one box, round every feeler from that step to the next: along the way each corner moves in a straight
+  // line between the two.
+  const bool on = distance > 1e-3f &&
+                  std::ranges::any_of(feelers, [](const Ref<Collider>& feeler) { return feeler && feeler->running(); });
+  for (int step = 0; step < kSteps; ++step) {
+    const Ref<Collider>& part = sight.at(step);
+    part->setEnabled(on);
+    if (!on) continue;
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(-std::numeric_limits<float>::max());
+    for (const Ref<Collider>& feeler : feelers) {
+      if (!feeler || !feeler->running()) continue;
+      for (const int end : {step, step + 1}) {
+        const Box seen = seenAt(feeler->shape(), eye, scale(end));
+        low = glm::min(low, seen.low);
+        high = glm::max(high, seen.high);
+      }
     }
+    part->resize(high - low, (low + high) / 2.0f);
   }
 }
 

@@ -36,7 +36,7 @@ class SightFeelers : public Script {
   static constexpr int kSteps = 11;
 
   // Set by the template: the creature's feelers, which take the shape of its model, and `kSteps` colliders of this
-  // object for each of them.
+  // object, one for each step.
   std::vector<Ref<Collider>> feelers;
   std::vector<Ref<Collider>> sight;
 
