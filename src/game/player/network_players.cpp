@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/gui/screen_element.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/animation.h"
@@ -153,14 +152,6 @@ void NetworkPlayers::onContactEnter(SceneObject& other) {
 
 void NetworkPlayers::onSeenEnter(SceneObject& item) {
   if (isMine && !defeated) touchItem(item);
-}
-
-bool NetworkPlayers::touchesBy(const SceneObject* by, const SceneObject& item) const {
-  return item.tag == kPickupTag && by && by->active() && engine().physics().inContact(*by, item);
-}
-
-bool NetworkPlayers::stillTouches(const SceneObject& item) const {
-  return engine().physics().inContact(object(), item) || touchesBy(sight.get(), item) || letGoReach.keeps(item);
 }
 
 void NetworkPlayers::touchItem(SceneObject& item) {

@@ -142,12 +142,8 @@ class NetworkPlayers : public GameScript, public SeesItems {
   void takeContactDamage(SceneObject& other);
   void loseHealth(float damage);
 
-  // Whether `by`, the creature or its sight, touches the pickup. The owner's creature touches a pickup by its body
-  // and by its sight: each new contact is a touch, and it lets go once neither touches.
-  bool touchesBy(const SceneObject* by, const SceneObject& item) const;
-  // By body or sight, or as what it has let go. A contact that ends without a word (the thing is taken, switched
-  // off or gone, or the creature is defeated) leaves its entry in `touching`, which this tells apart.
-  bool stillTouches(const SceneObject& item) const;
+  // The owner's creature touches a pickup by its body and by its sight: each new contact is a touch, and it lets go
+  // once neither touches.
   void touchItem(SceneObject& item);
   void leaveItem(SceneObject& item);
   void offer(SceneObject& other);

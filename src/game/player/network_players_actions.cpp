@@ -38,11 +38,11 @@ void NetworkPlayers::offer(SceneObject& other) {
 }
 
 void NetworkPlayers::onContactLeave(SceneObject& other) {
-  if (!touchesBy(sight.get(), other)) leaveItem(other);
+  if (!touchesPickup(sight.get(), other)) leaveItem(other);
 }
 
 void NetworkPlayers::onSeenLeave(SceneObject& item) {
-  if (!touchesBy(&object(), item)) leaveItem(item);
+  if (!touchesPickup(&object(), item)) leaveItem(item);
 }
 
 void NetworkPlayers::leaveItem(SceneObject& other) {
@@ -60,7 +60,8 @@ void NetworkPlayers::leaveItem(SceneObject& other) {
 void NetworkPlayers::offerWhatIsStillTouched() {
   const auto stillTouched = [&](const SceneObject& item) {
     const auto* script = item.get<TriggerObject>();
-    return item.active() && script && (item.tag == kFoodTag || isMineToTake(*script)) && stillTouches(item);
+    return item.active() && script && (item.tag == kFoodTag || isMineToTake(*script)) &&
+           stillTouches(object(), item, letGoReach);
   };
   for (const Ref<SceneObject>& item : touching) {
     if (item && stillTouched(*item)) offer(*item);
@@ -73,7 +74,9 @@ void NetworkPlayers::offerWhatIsInSight() {
     return;
   }
   for (const Ref<SceneObject>& item : touching) {
-    if (!item || item == tempOBJ || item->tag != kPickupTag || !item->active() || !stillTouches(*item)) continue;
+    if (!item || item == tempOBJ || item->tag != kPickupTag || !item->active() ||
+        !stillTouches(object(), *item, letGoReach))
+      continue;
     const auto* script = item->get<TriggerObject>();
     if (script && isMineToTake(*script) && script->isInSightOf(*item, eye)) {
       offer(*item);
@@ -136,7 +139,7 @@ void NetworkPlayers::onLateFrame() {
 void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
   if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
-      !stillTouches(*shown)) {
+      !stillTouches(object(), *shown, letGoReach)) {
     return;
   }
   auto* script = shown->get<TriggerObject>();

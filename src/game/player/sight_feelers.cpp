@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/common/names.h"
 
@@ -23,6 +24,15 @@ Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
 }
 
 }  // namespace
+
+bool touchesPickup(const SceneObject* by, const SceneObject& item) {
+  return item.tag == kPickupTag && by && by->active() && item.engine().physics().inContact(*by, item);
+}
+
+bool stillTouches(const SceneObject& creature, const SceneObject& item, const LetGoReach& letGoReach) {
+  return creature.engine().physics().inContact(creature, item) || touchesPickup(creature.findChild(kSightName), item) ||
+         letGoReach.keeps(item);
+}
 
 void SightFeelers::onLateFrame() {
   const SceneObject* creature = object().parent();

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/script.h"
+#include "game/player/let_go_reach.h"
 
 namespace zul {
 
@@ -16,6 +17,13 @@ class SeesItems {
  protected:
   ~SeesItems() = default;
 };
+
+// Whether `by`, a creature or its sight, is in contact with the pickup.
+bool touchesPickup(const SceneObject* by, const SceneObject& item);
+// Whether the creature still touches the item, by body or sight, or keeps it within reach as just let go. A contact
+// that ends without a word (the thing is taken, switched off or gone, or the creature is defeated) leaves its entry
+// among what the creature touches, which this tells apart.
+bool stillTouches(const SceneObject& creature, const SceneObject& item, const LetGoReach& letGoReach);
 
 // One's own creature touches pickups where the player sees it touch them. From behind and above, a creature drawn
 // over a find on the floor can swim well over it and short of it. So each of its feelers goes on along the camera's

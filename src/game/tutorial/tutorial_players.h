@@ -102,11 +102,8 @@ class TutorialPlayers : public GameScript, public SeesItems {
   void accomplished(Task task);
 
   void drawActions(Gui& gui);
-  // Whether `by`, the creature or its sight, touches the pickup. As in a match, the creature touches a pickup by its
-  // body and by its sight: each new contact is a touch, and it lets go once neither touches.
-  bool touchesBy(const SceneObject* by, const SceneObject& item) const;
-  // By body or sight, or as what it has let go, where `touching` still lists it after a contact ended without a word.
-  bool stillTouches(const SceneObject& item) const;
+  // As in a match, the creature touches a pickup by its body and by its sight: each new contact is a touch, and it
+  // lets go once neither touches.
   void touchItem(SceneObject& item);
   void leaveItem(SceneObject& item);
   void offer(SceneObject& other);

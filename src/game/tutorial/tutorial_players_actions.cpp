@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/engine.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/player/action_buttons.h"
 #include "game/tutorial/tutorial_players.h"
@@ -29,15 +27,6 @@ void TutorialPlayers::onSeenEnter(SceneObject& item) {
   touchItem(item);
 }
 
-bool TutorialPlayers::touchesBy(const SceneObject* by, const SceneObject& item) const {
-  return item.tag == kPickupTag && by && by->active() && engine().physics().inContact(*by, item);
-}
-
-bool TutorialPlayers::stillTouches(const SceneObject& item) const {
-  return engine().physics().inContact(object(), item) || touchesBy(object().findChild(kSightName), item) ||
-         letGoReach.keeps(item);
-}
-
 void TutorialPlayers::touchItem(SceneObject& item) {
   if (item.tag == kFoodTag || item.tag == kPickupTag) {
     // Touched now, it is offered for as long as the contact lasts.
@@ -49,11 +38,11 @@ void TutorialPlayers::touchItem(SceneObject& item) {
 }
 
 void TutorialPlayers::onContactLeave(SceneObject& other) {
-  if (!touchesBy(object().findChild(kSightName), other)) leaveItem(other);
+  if (!touchesPickup(object().findChild(kSightName), other)) leaveItem(other);
 }
 
 void TutorialPlayers::onSeenLeave(SceneObject& item) {
-  if (!touchesBy(&object(), item)) leaveItem(item);
+  if (!touchesPickup(&object(), item)) leaveItem(item);
 }
 
 void TutorialPlayers::leaveItem(SceneObject& other) {
@@ -72,7 +61,7 @@ void TutorialPlayers::offerWhatIsStillTouched() {
     const auto* script = item.get<TutorialTriggerObject>();
     return item.active() && script &&
            (item.tag == kFoodTag || (script->actionStatus == ItemState::kFree && script->tempOBJ.get() == &object())) &&
-           stillTouches(item);
+           stillTouches(object(), item, letGoReach);
   };
   for (const Ref<SceneObject>& item : touching) {
     if (item && stillTouched(*item)) offer(*item);
@@ -136,7 +125,7 @@ void TutorialPlayers::onLateFrame() {
 void TutorialPlayers::offerWhatWasShown(bool (TutorialPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
   if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
-      !stillTouches(*shown)) {
+      !stillTouches(object(), *shown, letGoReach)) {
     return;
   }
   auto* script = shown->get<TutorialTriggerObject>();
