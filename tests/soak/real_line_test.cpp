@@ -48,7 +48,17 @@ TEST(RealBadLine, JoiningACraftAndAChatLineAllArrive) {
   const auto heard = [&] {
     return std::ranges::count(hubOf(host).chat->entries, "Guest: hello sea", &ChatEntry::text) == 1;
   };
-  EXPECT_TRUE(world.runUntil([&] { return heard() && guest.scene().find("Rug"); }, kPatience));
+  EXPECT_TRUE(world.runUntil([&] { return heard() && guest.scene().find("Rug"); }, kPatience)) << [&] {
+    // What each side made of the line, should it not arrive once.
+    std::string lines;
+    for (TestGame* game : {&host, &guest}) {
+      const Chat& chat = *hubOf(*game).chat;
+      lines += game == &host ? "host:" : "\nguest:";
+      for (const ChatEntry& entry : chat.entries) lines += " [" + entry.pn + "] " + entry.text + ";";
+      lines += " field \"" + chat.inputField + "\"";
+    }
+    return lines;
+  }();
   for (TestGame* game : {&host, &guest}) EXPECT_TRUE(game->scene().find("Rug"));
   EXPECT_TRUE(world.runUntil([&] { return !guest.scene().find("Rope"); }, kPatience));
 }
