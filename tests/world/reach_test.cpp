@@ -376,6 +376,93 @@ TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
   }
 }
 
+// In a row of finds a little apart, the sight reaches the next before the creature is over it. Swimming along the row
+// from either end, head or tail first, a creature is offered the find that it is drawn over: the one that the line from
+// the camera through its middle meets.
+TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
+  // Where a creature is made, and comes back after a defeat.
+  constexpr float kArrival = 2;
+  constexpr float kApart = 2.2f;
+  // A frame to notice the contact, and one to see anew.
+  constexpr int kFramesToChange = 2;
+  constexpr float kHeading = 30;
+  const Vec3 way = turnAbout(kUp, kHeading) * kForward;
+  struct Find {
+    const SceneObject* item;
+    Bounds model;
+  };
+  std::vector<Find> row;
+  for (int place = 0; const char* name : {"Pearl", "Bone", "Metal", "Rope", "Pearl"}) {
+    const SceneObject& copy = *copyOn(
+        guest, spawn(host, name, way * (kApart * static_cast<float>(place++ - 2)) + Vec3(0, kFloor, 0), kHeading + 90));
+    row.push_back({&copy, boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject))});
+  }
+  const float rowLength = kApart * static_cast<float>(row.size() - 1);
+  // Before the first find and past the last.
+  constexpr float kRunUp = 6;
+  constexpr float kRunOn = 3;
+  const SceneObject& creature = guestSwimmer.creature;
+  struct Run {
+    const char* name;
+    bool backwards;
+    bool tailFirst;
+    float height;
+  };
+  // Clear of the tops.
+  constexpr float kOver = -0.3f;
+  for (const Run& run :
+       {Run{"from the first, low", false, false, kOver}, Run{"from the last, low", true, false, kOver},
+        Run{"from the first, tail first, low", false, true, kOver}, Run{"from the first, higher", false, false, 0.5f},
+        Run{"from the last, where it arrives", true, false, kArrival}}) {
+    SCOPED_TRACE(run.name);
+    const Vec3 heading = run.backwards ? -way : way;
+    const Vec3 start = heading * -(rowLength / 2 + kRunUp) + Vec3(0, run.height, 0);
+    const float facing = kHeading + (run.backwards ? 180.0f : 0.0f) + (run.tailFirst ? 180.0f : 0.0f);
+    placeCreature(guest, start, facing);
+    guest.setAxis(Axis::Vertical, run.tailFirst ? -1.0f : 0.5f);
+    int overFrames = 0;
+    int wrong = 0;
+    const SceneObject* over = nullptr;
+    int sinceChange = 0;
+    for (int frame = 0; frame < 600 && glm::dot(creature.position() - start, heading) < rowLength + kRunUp + kRunOn;
+         ++frame) {
+      world.step();
+      const Vec3 eye = hubOf(guest).cameraObj->position();
+      const float distance = glm::distance(eye, creature.position());
+      const Vec3 end = eye + (creature.position() - eye) * (1 + sightOf(guestSwimmer) * 0.9f / distance);
+      const SceneObject* now = nullptr;
+      int meeting = 0;
+      for (const Find& find : row) {
+        const Mat4 toItem = glm::inverse(find.item->matrix());
+        if (meets(find.model, toItem * Vec4(creature.position(), 1), toItem * Vec4(end, 1))) {
+          now = find.item;
+          ++meeting;
+        }
+      }
+      // The body touching another as well: the one touched last is offered.
+      const auto bodyTouches = [&](const Find& find) {
+        return find.item != now && seenGap(guestSwimmer, *find.item, find.model) <= 0;
+      };
+      if (meeting > 1 || std::ranges::any_of(row, bodyTouches)) now = nullptr;
+      sinceChange = now == over ? sinceChange + 1 : 0;
+      over = now;
+      if (!now || sinceChange < kFramesToChange) continue;
+      ++overFrames;
+      const SceneObject* offered = creatureOf(guest).offeredPickup();
+      if (offered != now) {
+        ++wrong;
+        ADD_FAILURE() << "over " << now->name << " at " << glm::dot(creature.position() - start, heading)
+                      << ", offered " << (offered ? offered->name : "nothing");
+      }
+      if (wrong > 5) break;
+    }
+    guest.setAxis(Axis::Vertical, 0);
+    EXPECT_GE(glm::dot(creature.position() - start, heading), rowLength + kRunUp + kRunOn) << "held up";
+    EXPECT_GT(overFrames, 10);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // A creature whose hand is full touches a pearl and is offered nothing; once still, it takes up its empty hand, and
 // that hand is offered what it touches, without swimming off and back.
 TEST_F(ReachTest, TheHandTakenUpIsOfferedWhatTheCreatureTouches) {

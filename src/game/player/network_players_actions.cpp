@@ -138,10 +138,11 @@ void NetworkPlayers::onLateFrame() {
 // player can have seen it. The press meant what was shown, and takes that while it is still there for the taking.
 void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
-  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
-      !stillTouches(object(), *shown, letGoReach)) {
-    return;
-  }
+  if (!shown || shown == tempOBJ || !shown->active()) return;
+  // In a cluster the sight goes on to what the creature now comes over, and what was shown is still drawn touching.
+  const bool touched =
+      std::ranges::find(touching, shown) != touching.end() && stillTouches(object(), *shown, letGoReach);
+  if (!touched && !inSightOf(object(), *shown)) return;
   auto* script = shown->get<TriggerObject>();
   if (!script || !isMineToTake(*script)) return;
   const auto now = std::tuple(tempOBJ, tempScript, canPickup);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/common/names.h"
+#include "game/world/item_state.h"
 
 namespace zul {
 namespace {
@@ -23,10 +26,23 @@ Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
   return {centre - half, centre + half};
 }
 
+const Camera* runningCamera(const Scene& scene) {
+  const Camera* camera = nullptr;
+  scene.forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
+  return camera;
+}
+
+// How far the sight goes beyond the creature's middle, `distance` from the camera.
+float reachBeyond(float distance) {
+  return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
+}
+
 }  // namespace
 
 bool touchesPickup(const SceneObject* by, const SceneObject& item) {
-  return item.tag == kPickupTag && by && by->active() && item.engine().physics().inContact(*by, item);
+  if (item.tag != kPickupTag || !by || !by->active()) return false;
+  if (const auto* sight = by->get<SightFeelers>()) return sight->sees(item);
+  return item.engine().physics().inContact(*by, item);
 }
 
 bool stillTouches(const SceneObject& creature, const SceneObject& item, const LetGoReach& letGoReach) {
@@ -34,14 +50,26 @@ bool stillTouches(const SceneObject& creature, const SceneObject& item, const Le
          letGoReach.keeps(item);
 }
 
+bool inSightOf(const SceneObject& creature, const SceneObject& item) {
+  const SceneObject* sight = creature.findChild(kSightName);
+  return item.tag == kPickupTag && sight && sight->active() && item.engine().physics().inContact(*sight, item);
+}
+
+bool SightFeelers::sees(const SceneObject& item) const {
+  return seen.get() == &item && item.active() && physics().inContact(object(), item);
+}
+
+void SightFeelers::onFrame() {
+  choose();
+}
+
 void SightFeelers::onLateFrame() {
   const SceneObject* creature = object().parent();
-  const Camera* camera = nullptr;
-  scene().forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
+  const Camera* camera = runningCamera(scene());
   const Vec3 eye =
       creature && camera ? Vec3(glm::inverse(creature->matrix()) * Vec4(camera->object().position(), 1)) : Vec3(0);
   const float distance = glm::length(eye);
-  const float beyond = std::min(kBeyond, (kWidest - 1) * distance);
+  const float beyond = reachBeyond(distance);
   // As a share of the distance to the camera.
   const auto scale = [&](int step) { return 1 + beyond * static_cast<float>(step) / kSteps / distance; };
   // Each step in one box, round every feeler from that step to the next: along the way each corner moves in a straight
@@ -67,11 +95,67 @@ void SightFeelers::onLateFrame() {
 }
 
 void SightFeelers::onContactEnter(SceneObject& other) {
-  tell(other, true);
+  if (other.tag != kPickupTag) return;
+  std::erase_if(inSight, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
+  inSight.emplace_back(other);
+  choose();
 }
 
 void SightFeelers::onContactLeave(SceneObject& other) {
-  tell(other, false);
+  std::erase_if(inSight, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
+  choose(&other);
+}
+
+// A contact that ends without a word (the thing is taken, switched off or gone) is told of by nobody, as the body's.
+void SightFeelers::choose(const SceneObject* leaving) {
+  std::erase_if(inSight, [&](const Ref<SceneObject>& item) {
+    return !item || !item->active() || !physics().inContact(object(), *item);
+  });
+  const Camera* camera = runningCamera(scene());
+  SceneObject* best = nullptr;
+  if (camera && object().parent()) {
+    std::pair<float, float> nearest{std::numeric_limits<float>::max(), 0};
+    for (const Ref<SceneObject>& item : inSight) {
+      const std::pair<float, float> off = offLine(*item, camera->object().position());
+      if (off < nearest) std::tie(nearest, best) = std::tuple(off, item.get());
+    }
+  }
+  if (seen.get() == best) return;
+  const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));
+  const bool stillThere = was && was->active() && physics().inContact(object(), *was);
+  if (was && (stillThere || was.get() == leaving)) tell(*was, false);
+  if (best) tell(*best, true);
+}
+
+std::pair<float, float> SightFeelers::offLine(const SceneObject& item, Vec3 eye) const {
+  constexpr int kSamples = 16;
+  const Vec3 middle = object().parent()->position();
+  const float distance = glm::distance(middle, eye);
+  if (distance < 1e-3f) return {0, 0};
+  const Mat4 toItem = glm::inverse(item.matrix());
+  const Vec3 from = toItem * Vec4(middle, 1);
+  const Vec3 to = toItem * Vec4(middle + (middle - eye) * (reachBeyond(distance) / distance), 1);
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(-std::numeric_limits<float>::max());
+  for (const Script* script : item.scripts()) {
+    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
+      for (const Ref<Collider>& part : state->collider) {
+        if (!part || !part->running()) continue;
+        low = glm::min(low, part->shape().centre - part->shape().size / 2.0f);
+        high = glm::max(high, part->shape().centre + part->shape().size / 2.0f);
+      }
+    }
+  }
+  // Of no body: its origin.
+  if (low.x > high.x) low = high = Vec3(0);
+  const Vec3 centre = (low + high) / 2.0f;
+  std::pair<float, float> off{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  for (int sample = 0; sample <= kSamples; ++sample) {
+    const Vec3 point = glm::mix(from, to, static_cast<float>(sample) / kSamples);
+    off.first = std::min(off.first, glm::length(glm::max(glm::max(low - point, point - high), 0.0f)));
+    off.second = std::min(off.second, glm::distance(point, centre));
+  }
+  return off;
 }
 
 void SightFeelers::tell(SceneObject& item, bool began) {

@@ -18,12 +18,14 @@ class SeesItems {
   ~SeesItems() = default;
 };
 
-// Whether `by`, a creature or its sight, is in contact with the pickup.
+// Whether `by`, a creature or its sight, touches the pickup: the body is in contact with it, the sight sees it.
 bool touchesPickup(const SceneObject* by, const SceneObject& item);
 // Whether the creature still touches the item, by body or sight, or keeps it within reach as just let go. A contact
 // that ends without a word (the thing is taken, switched off or gone, or the creature is defeated) leaves its entry
 // among what the creature touches, which this tells apart.
 bool stillTouches(const SceneObject& creature, const SceneObject& item, const LetGoReach& letGoReach);
+// Whether the pickup lies within the creature's sight, seen or not: drawn touching it, as one of a cluster may be.
+bool inSightOf(const SceneObject& creature, const SceneObject& item);
 
 // One's own creature touches pickups where the player sees it touch them. From behind and above, a creature drawn
 // over a find on the floor can swim well over it and short of it. So each of its feelers goes on along the camera's
@@ -33,6 +35,9 @@ bool stillTouches(const SceneObject& creature, const SceneObject& item, const Le
 // creature would hide it. Its object, the child "sight", is active only under the owner's creature, which then
 // touches pickups by its sight as well as by its body; the parent's scripts that see items hear of them. Food it
 // touches as before, by its feelers and its ball, for food that drifts has no reach to see.
+// Of the pickups in the sight, it sees one: the one that the creature's middle is drawn over, or else nearest to. In
+// a cluster several lie in the sight at once, each further ahead coming into it before the creature is over it; the
+// one seen is the one that the player steers onto, and it changes as the creature goes from one to the next.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -48,12 +53,26 @@ class SightFeelers : public Script {
   std::vector<Ref<Collider>> feelers;
   std::vector<Ref<Collider>> sight;
 
+  // Whether the sight sees the pickup now.
+  bool sees(const SceneObject& item) const;
+
+  void onFrame() override;
   void onLateFrame() override;
   void onContactEnter(SceneObject& other) override;
   void onContactLeave(SceneObject& other) override;
 
  private:
+  // Sees again among what is in the sight, `leaving` as it leaves, and tells the creature what it no longer sees and
+  // what it now sees.
+  void choose(const SceneObject* leaving = nullptr);
+  // How far the line from the creature's middle, on from the camera, passes from the item; 0 through it. Then how far
+  // it passes from the item's middle, which tells apart two that it passes through.
+  std::pair<float, float> offLine(const SceneObject& item, Vec3 eye) const;
   void tell(SceneObject& item, bool began);
+
+  // The pickups in contact with the sight.
+  std::vector<Ref<SceneObject>> inSight;
+  Ref<SceneObject> seen;
 };
 
 }  // namespace zul

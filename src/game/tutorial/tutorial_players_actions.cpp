@@ -124,10 +124,11 @@ void TutorialPlayers::onLateFrame() {
 // the press takes what was shown while it is still there for the taking.
 void TutorialPlayers::offerWhatWasShown(bool (TutorialPlayers::*offers)() const) {
   const Ref<SceneObject> shown = offerShown;
-  if (!shown || shown == tempOBJ || !shown->active() || std::ranges::find(touching, shown) == touching.end() ||
-      !stillTouches(object(), *shown, letGoReach)) {
-    return;
-  }
+  if (!shown || shown == tempOBJ || !shown->active()) return;
+  // In a cluster the sight goes on to what the creature now comes over, and what was shown is still drawn touching.
+  const bool touched =
+      std::ranges::find(touching, shown) != touching.end() && stillTouches(object(), *shown, letGoReach);
+  if (!touched && !inSightOf(object(), *shown)) return;
   auto* script = shown->get<TutorialTriggerObject>();
   if (!script || script->actionStatus != ItemState::kFree || script->tempOBJ.get() != &object()) return;
   const auto now = std::tuple(tempOBJ, tempScript, canPickup);
