@@ -162,6 +162,27 @@ struct ReachTest : WorldTest {
     }
     return gap;
   }
+  // How much of the item's model is drawn clear of the creature's, as a share of its points: outside the rectangle that
+  // the creature's model covers on the screen. An item drawn wholly within it may be hidden behind the creature.
+  static float showsBeside(const Swimmer& swimmer, const SceneObject& item, const std::vector<Vec3>& itemPoints) {
+    const Mat4 lens = hubOf(swimmer.game).cameraObj->get<Camera>()->worldToScreen(16.0f / 9);
+    const auto onScreen = [&](const Mat4& matrix, Vec3 point) {
+      const Vec4 seen = lens * matrix * Vec4(point, 1);
+      return Vec2(seen) / std::max(seen.w, 1e-4f);
+    };
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    for (const Vec3& point : swimmer.spread) {
+      const Vec2 at = onScreen(swimmer.creature.matrix(), point);
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    const auto clear = std::ranges::count_if(itemPoints, [&](Vec3 point) {
+      const Vec2 at = onScreen(item.matrix(), point);
+      return glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high));
+    });
+    return static_cast<float>(clear) / static_cast<float>(std::max<size_t>(itemPoints.size(), 1));
+  }
   // How far the creature's sight goes, with this camera.
   static float sightOf(const Swimmer& swimmer) {
     const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
@@ -378,7 +399,7 @@ TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {
 
 // In a row of finds a little apart, the sight reaches the next before the creature is over it. Swimming along the row
 // from either end, head or tail first, a creature is offered the find that it is drawn over: the one that the line from
-// the camera through its middle meets.
+// the camera through its middle meets, where some of it shows beside the creature.
 TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
   // Where a creature is made, and comes back after a defeat.
   constexpr float kArrival = 2;
@@ -389,13 +410,18 @@ TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
   const Vec3 way = turnAbout(kUp, kHeading) * kForward;
   struct Find {
     const SceneObject* item;
+    std::vector<Vec3> points;
     Bounds model;
   };
   std::vector<Find> row;
   for (int place = 0; const char* name : {"Pearl", "Bone", "Metal", "Rope", "Pearl"}) {
     const SceneObject& copy = *copyOn(
         guest, spawn(host, name, way * (kApart * static_cast<float>(place++ - 2)) + Vec3(0, kFloor, 0), kHeading + 90));
-    row.push_back({&copy, boundsOf(modelPoints(*copy.get<TriggerObject>()->hideObject))});
+    // In the item's space.
+    std::vector<Vec3> points;
+    const SceneObject& model = *copy.get<TriggerObject>()->hideObject;
+    collectPoints(model, glm::inverse(copy.matrix()), points);
+    row.push_back({&copy, points, boundsOf(modelPoints(model))});
   }
   const float rowLength = kApart * static_cast<float>(row.size() - 1);
   // Before the first find and past the last.
@@ -444,6 +470,9 @@ TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
         return find.item != now && seenGap(guestSwimmer, *find.item, find.model) <= 0;
       };
       if (meeting > 1 || std::ranges::any_of(row, bodyTouches)) now = nullptr;
+      // What the creature may hide, the player does not steer onto.
+      const auto find = std::ranges::find(row, now, &Find::item);
+      if (now && showsBeside(guestSwimmer, *now, find->points) <= 0) now = nullptr;
       sinceChange = now == over ? sinceChange + 1 : 0;
       over = now;
       if (!now || sinceChange < kFramesToChange) continue;
@@ -461,6 +490,47 @@ TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
     EXPECT_GT(overFrames, 10);
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// A find that the creature is drawn wholly over, the player does not see; the one that shows beside the creature is
+// what the player steers onto, and is offered over it. Alone, the hidden find is offered.
+TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
+  // Wide enough to hide a find.
+  Swimmer& swimmer = join(kCreatures[2]);
+  const NetworkPlayers& self = creatureOf(swimmer.game);
+  placeCreature(swimmer.game, {0, 4, -4});
+  // The camera comes to rest behind the creature.
+  world.run(1.5);
+  const Vec3 eye = hubOf(swimmer.game).cameraObj->position();
+  const Vec3 middle = self.object().position();
+  const Vec3 way = glm::normalize(middle - eye);
+  const auto pointsOf = [](const SceneObject& item) {
+    std::vector<Vec3> points;
+    collectPoints(*item.get<TriggerObject>()->hideObject, glm::inverse(item.matrix()), points);
+    return points;
+  };
+  // Its middle on the line from the camera through the creature's. The finds are moved where the creature sees them.
+  SceneObject& hidden = *copyOn(swimmer.game, spawn(host, "Emerald", {30, kFloor, 30}));
+  const Bounds model = boundsOf(pointsOf(hidden));
+  const Vec3 through = middle + way * ((kFloor + (model.low.y + model.high.y) / 2 - middle.y) / way.y);
+  hidden.setPosition({through.x, kFloor, through.z});
+  world.run(0.3);
+  ASSERT_EQ(showsBeside(swimmer, hidden, pointsOf(hidden)), 0) << "the emerald shows";
+  EXPECT_EQ(self.offeredPickup(), &hidden) << "alone";
+
+  SceneObject& shown = *copyOn(swimmer.game, spawn(host, "Bone", {30, kFloor, 30}));
+  const std::vector<Vec3> bonePoints = pointsOf(shown);
+  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+  bool besideIt = false;
+  for (float step = 0.4f; step < 5 && !besideIt; step += 0.1f) {
+    shown.setPosition(hidden.position() + aside * step);
+    world.run(0.2);
+    // Half of it drawn clear of the creature, half over or under it.
+    besideIt = inSightOf(self.object(), shown) && showsBeside(swimmer, shown, bonePoints) >= 0.5f;
+  }
+  ASSERT_TRUE(besideIt) << "the bone never showed half beside the creature in its sight";
+  world.run(0.3);
+  EXPECT_EQ(self.offeredPickup(), &shown);
 }
 
 // A creature whose hand is full touches a pearl and is offered nothing; once still, it takes up its empty hand, and

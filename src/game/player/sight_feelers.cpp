@@ -32,6 +32,41 @@ const Camera* runningCamera(const Scene& scene) {
   return camera;
 }
 
+// Whether the segment meets the box, or lies in it.
+bool meets(Vec3 from, Vec3 to, const Box& box) {
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float way = to[axis] - from[axis];
+    if (std::abs(way) < 1e-6f) {
+      if (from[axis] < box.low[axis] || from[axis] > box.high[axis]) return false;
+      continue;
+    }
+    const float near = (box.low[axis] - from[axis]) / way;
+    const float far = (box.high[axis] - from[axis]) / way;
+    enter = std::max(enter, std::min(near, far));
+    leave = std::min(leave, std::max(near, far));
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// The pickup's body, round all its colliders, in its own space; its origin where it has none.
+Box bodyOf(const SceneObject& item) {
+  Box body{Vec3(std::numeric_limits<float>::max()), Vec3(-std::numeric_limits<float>::max())};
+  for (const Script* script : item.scripts()) {
+    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
+      for (const Ref<Collider>& part : state->collider) {
+        if (!part || !part->running()) continue;
+        body.low = glm::min(body.low, part->shape().centre - part->shape().size / 2.0f);
+        body.high = glm::max(body.high, part->shape().centre + part->shape().size / 2.0f);
+      }
+    }
+  }
+  if (body.low.x > body.high.x) body = {Vec3(0), Vec3(0)};
+  return body;
+}
+
 // How far the sight goes beyond the creature's middle, `distance` from the camera.
 float reachBeyond(float distance) {
   return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
@@ -114,10 +149,12 @@ void SightFeelers::choose(const SceneObject* leaving) {
   const Camera* camera = runningCamera(scene());
   SceneObject* best = nullptr;
   if (camera && object().parent()) {
-    std::pair<float, float> nearest{std::numeric_limits<float>::max(), 0};
+    const Vec3 eye = camera->object().position();
+    std::tuple<bool, float, float> nearest{true, std::numeric_limits<float>::max(), 0};
     for (const Ref<SceneObject>& item : inSight) {
-      const std::pair<float, float> off = offLine(*item, camera->object().position());
-      if (off < nearest) std::tie(nearest, best) = std::tuple(off, item.get());
+      const auto [off, offMiddle] = offLine(*item, eye);
+      const std::tuple<bool, float, float> rank{hidden(*item, eye), off, offMiddle};
+      if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
     }
   }
   if (seen.get() == best) return;
@@ -135,19 +172,7 @@ std::pair<float, float> SightFeelers::offLine(const SceneObject& item, Vec3 eye)
   const Mat4 toItem = glm::inverse(item.matrix());
   const Vec3 from = toItem * Vec4(middle, 1);
   const Vec3 to = toItem * Vec4(middle + (middle - eye) * (reachBeyond(distance) / distance), 1);
-  Vec3 low(std::numeric_limits<float>::max());
-  Vec3 high(-std::numeric_limits<float>::max());
-  for (const Script* script : item.scripts()) {
-    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
-      for (const Ref<Collider>& part : state->collider) {
-        if (!part || !part->running()) continue;
-        low = glm::min(low, part->shape().centre - part->shape().size / 2.0f);
-        high = glm::max(high, part->shape().centre + part->shape().size / 2.0f);
-      }
-    }
-  }
-  // Of no body: its origin.
-  if (low.x > high.x) low = high = Vec3(0);
+  const auto [low, high] = bodyOf(item);
   const Vec3 centre = (low + high) / 2.0f;
   std::pair<float, float> off{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   for (int sample = 0; sample <= kSamples; ++sample) {
@@ -156,6 +181,25 @@ std::pair<float, float> SightFeelers::offLine(const SceneObject& item, Vec3 eye)
     off.second = std::min(off.second, glm::distance(point, centre));
   }
   return off;
+}
+
+bool SightFeelers::hidden(const SceneObject& item, Vec3 eye) const {
+  const Mat4 toCreature = glm::inverse(object().parent()->matrix());
+  const Vec3 seenFrom = toCreature * Vec4(eye, 1);
+  const Mat4 itemToCreature = toCreature * item.matrix();
+  const Box body = bodyOf(item);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local((corner & 1) ? body.high.x : body.low.x, (corner & 2) ? body.high.y : body.low.y,
+                     (corner & 4) ? body.high.z : body.low.z);
+    const Vec3 point = itemToCreature * Vec4(local, 1);
+    const bool covered = std::ranges::any_of(feelers, [&](const Ref<Collider>& feeler) {
+      if (!feeler || !feeler->running()) return false;
+      const Collider::Shape& shape = feeler->shape();
+      return meets(seenFrom, point, {shape.centre - shape.size / 2.0f, shape.centre + shape.size / 2.0f});
+    });
+    if (!covered) return false;
+  }
+  return true;
 }
 
 void SightFeelers::tell(SceneObject& item, bool began) {

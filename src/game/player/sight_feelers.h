@@ -37,7 +37,9 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // touches as before, by its feelers and its ball, for food that drifts has no reach to see.
 // Of the pickups in the sight, it sees one: the one that the creature's middle is drawn over, or else nearest to. In
 // a cluster several lie in the sight at once, each further ahead coming into it before the creature is over it; the
-// one seen is the one that the player steers onto, and it changes as the creature goes from one to the next.
+// one seen is the one that the player steers onto, and it changes as the creature goes from one to the next. What the
+// creature hides wholly the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
+// nothing in the sight shows.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -68,6 +70,8 @@ class SightFeelers : public Script {
   // How far the line from the creature's middle, on from the camera, passes from the item; 0 through it. Then how far
   // it passes from the item's middle, which tells apart two that it passes through.
   std::pair<float, float> offLine(const SceneObject& item, Vec3 eye) const;
+  // Whether the creature, as the camera at `eye` sees it, stands in front of the whole of the item's body.
+  bool hidden(const SceneObject& item, Vec3 eye) const;
   void tell(SceneObject& item, bool began);
 
   // The pickups in contact with the sight.
