@@ -72,6 +72,47 @@ float reachBeyond(float distance) {
   return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
 }
 
+// How far the line from the creature's middle, on from the camera, passes from the item; 0 through it. Then how far it
+// passes from the item's middle, which tells apart two that it passes through.
+std::pair<float, float> offLine(const SceneObject& creature, const SceneObject& item, const Box& body, Vec3 eye) {
+  constexpr int kSamples = 16;
+  const Vec3 middle = creature.position();
+  const float distance = glm::distance(middle, eye);
+  if (distance < 1e-3f) return {0, 0};
+  const Mat4 toItem = glm::inverse(item.matrix());
+  const Vec3 from = toItem * Vec4(middle, 1);
+  const Vec3 to = toItem * Vec4(middle + (middle - eye) * (reachBeyond(distance) / distance), 1);
+  const auto [low, high] = body;
+  const Vec3 centre = (low + high) / 2.0f;
+  std::pair<float, float> off{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  for (int sample = 0; sample <= kSamples; ++sample) {
+    const Vec3 point = glm::mix(from, to, static_cast<float>(sample) / kSamples);
+    off.first = std::min(off.first, glm::length(glm::max(glm::max(low - point, point - high), 0.0f)));
+    off.second = std::min(off.second, glm::distance(point, centre));
+  }
+  return off;
+}
+
+// Whether the creature's feelers, as the camera at `eye` sees them, stand in front of the whole of the item's body.
+bool hidden(const SceneObject& creature, const std::vector<Ref<Collider>>& feelers, const SceneObject& item,
+            const Box& body, Vec3 eye) {
+  const Mat4 toCreature = glm::inverse(creature.matrix());
+  const Vec3 seenFrom = toCreature * Vec4(eye, 1);
+  const Mat4 itemToCreature = toCreature * item.matrix();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local((corner & 1) ? body.high.x : body.low.x, (corner & 2) ? body.high.y : body.low.y,
+                     (corner & 4) ? body.high.z : body.low.z);
+    const Vec3 point = itemToCreature * Vec4(local, 1);
+    const bool covered = std::ranges::any_of(feelers, [&](const Ref<Collider>& feeler) {
+      if (!feeler || !feeler->running()) return false;
+      const Collider::Shape& shape = feeler->shape();
+      return meets(seenFrom, point, {shape.centre - shape.size / 2.0f, shape.centre + shape.size / 2.0f});
+    });
+    if (!covered) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool touchesPickup(const SceneObject* by, const SceneObject& item) {
@@ -146,14 +187,15 @@ void SightFeelers::choose(const SceneObject* leaving) {
   std::erase_if(inSight, [&](const Ref<SceneObject>& item) {
     return !item || !item->active() || !physics().inContact(object(), *item);
   });
-  const Camera* camera = runningCamera(scene());
+  const Camera* camera = inSight.empty() ? nullptr : runningCamera(scene());
   SceneObject* best = nullptr;
-  if (camera && object().parent()) {
+  if (const SceneObject* creature = object().parent(); camera && creature) {
     const Vec3 eye = camera->object().position();
     std::tuple<bool, float, float> nearest{true, std::numeric_limits<float>::max(), 0};
     for (const Ref<SceneObject>& item : inSight) {
-      const auto [off, offMiddle] = offLine(*item, eye);
-      const std::tuple<bool, float, float> rank{hidden(*item, eye), off, offMiddle};
+      const Box body = bodyOf(*item);
+      const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
+      const std::tuple<bool, float, float> rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
     }
   }
@@ -162,44 +204,6 @@ void SightFeelers::choose(const SceneObject* leaving) {
   const bool stillThere = was && was->active() && physics().inContact(object(), *was);
   if (was && (stillThere || was.get() == leaving)) tell(*was, false);
   if (best) tell(*best, true);
-}
-
-std::pair<float, float> SightFeelers::offLine(const SceneObject& item, Vec3 eye) const {
-  constexpr int kSamples = 16;
-  const Vec3 middle = object().parent()->position();
-  const float distance = glm::distance(middle, eye);
-  if (distance < 1e-3f) return {0, 0};
-  const Mat4 toItem = glm::inverse(item.matrix());
-  const Vec3 from = toItem * Vec4(middle, 1);
-  const Vec3 to = toItem * Vec4(middle + (middle - eye) * (reachBeyond(distance) / distance), 1);
-  const auto [low, high] = bodyOf(item);
-  const Vec3 centre = (low + high) / 2.0f;
-  std::pair<float, float> off{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  for (int sample = 0; sample <= kSamples; ++sample) {
-    const Vec3 point = glm::mix(from, to, static_cast<float>(sample) / kSamples);
-    off.first = std::min(off.first, glm::length(glm::max(glm::max(low - point, point - high), 0.0f)));
-    off.second = std::min(off.second, glm::distance(point, centre));
-  }
-  return off;
-}
-
-bool SightFeelers::hidden(const SceneObject& item, Vec3 eye) const {
-  const Mat4 toCreature = glm::inverse(object().parent()->matrix());
-  const Vec3 seenFrom = toCreature * Vec4(eye, 1);
-  const Mat4 itemToCreature = toCreature * item.matrix();
-  const Box body = bodyOf(item);
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 local((corner & 1) ? body.high.x : body.low.x, (corner & 2) ? body.high.y : body.low.y,
-                     (corner & 4) ? body.high.z : body.low.z);
-    const Vec3 point = itemToCreature * Vec4(local, 1);
-    const bool covered = std::ranges::any_of(feelers, [&](const Ref<Collider>& feeler) {
-      if (!feeler || !feeler->running()) return false;
-      const Collider::Shape& shape = feeler->shape();
-      return meets(seenFrom, point, {shape.centre - shape.size / 2.0f, shape.centre + shape.size / 2.0f});
-    });
-    if (!covered) return false;
-  }
-  return true;
 }
 
 void SightFeelers::tell(SceneObject& item, bool began) {

@@ -67,11 +67,6 @@ class SightFeelers : public Script {
   // Sees again among what is in the sight, `leaving` as it leaves, and tells the creature what it no longer sees and
   // what it now sees.
   void choose(const SceneObject* leaving = nullptr);
-  // How far the line from the creature's middle, on from the camera, passes from the item; 0 through it. Then how far
-  // it passes from the item's middle, which tells apart two that it passes through.
-  std::pair<float, float> offLine(const SceneObject& item, Vec3 eye) const;
-  // Whether the creature, as the camera at `eye` sees it, stands in front of the whole of the item's body.
-  bool hidden(const SceneObject& item, Vec3 eye) const;
   void tell(SceneObject& item, bool began);
 
   // The pickups in contact with the sight.
