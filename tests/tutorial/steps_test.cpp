@@ -249,6 +249,24 @@ TEST_F(Tutorial, AMetalLetGoAgainstTheOtherIsCraftedFromWhereTheCreatureLetItGo)
   EXPECT_FALSE(game.control("craft")) << "back where it let go, it no longer keeps it within reach";
 }
 
+// Left lying against the other, the metal stays within reach for a few seconds only; then the pair is crafted, as the
+// step says, by swimming into them.
+TEST_F(Tutorial, AMetalLetGoAgainstTheOtherAndLeftLyingLeavesTheReach) {
+  playUntil(kCrafting);
+  game.press(Button::R1);
+  const std::vector<SceneObject*> metals = pupil().task5->children();
+  touchOnly(*metals[0]);
+  game.press(Button::A);
+  bringTo(*metals[1]);
+  game.press(Button::B);
+  world.run(LetGoReach::kSeconds - 0.5);
+  EXPECT_TRUE(game.control("craft")) << "just let go";
+  world.run(1);
+  EXPECT_FALSE(game.control("craft")) << "left lying";
+  touchOnly(*metals[1]);
+  EXPECT_TRUE(game.control("craft")) << "swum into";
+}
+
 // As in a match, what the player is about to take or craft stays whole, even where it stands between the camera and the
 // creature, and thins out again like anything else once it is no longer offered.
 TEST_F(Tutorial, TheCameraKeepsWholeWhatIsOffered) {

@@ -614,6 +614,26 @@ TEST_F(ReachTest, WhatIsLetGoStaysWithinReachUntilTheCreatureSwimsOff) {
   }
 }
 
+// Left lying where it was let go, clear of the creature, it stays within reach for a few seconds, however still the
+// creature keeps: after that Pick up would take it while the player went for something else.
+TEST_F(ReachTest, WhatIsLetGoAndLeftLyingLeavesTheReachAfterAFewSeconds) {
+  for (const char* name : {"Pearl", "Wood Long"}) {
+    SCOPED_TRACE(name);
+    SceneObject& item = spawn(host, name, {0, kFloor, 0});
+    pickUp(guest, item);
+    const Vec3 letGoAt = guestSwimmer.creature.position();
+    drop(guest);
+    world.run(LetGoReach::kSeconds - kActionLock - 0.5);
+    EXPECT_TRUE(guest.control("pickup")) << "just let go";
+    world.run(1);
+    EXPECT_LT(glm::distance(guestSwimmer.creature.position(), letGoAt), 0.3f) << "the creature kept still";
+    EXPECT_FALSE(guest.control("pickup")) << "left lying";
+    EXPECT_NE(itemOn(guest, item).tempOBJ.get(), &guestSwimmer.creature);
+    host.engine.network().destroy(item);
+    world.run(0.5);
+  }
+}
+
 // Each hand can let go in turn, and each thing let go stays within reach on its own terms: once the creature has swum
 // off, neither is offered.
 TEST_F(ReachTest, WhatBothHandsLetGoInTurnLeavesTheReachWhenTheCreatureSwimsOff) {
