@@ -533,6 +533,47 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
   EXPECT_EQ(self.offeredPickup(), &shown);
 }
 
+// Two finds lie on either side of the line from the camera through the creature's middle, about as near it, and the
+// creature sways a little from side to side, as it does over a find. The offer stays on one, and goes to the other
+// once the creature has moved clearly over to it.
+TEST_F(ReachTest, TwoFindsAboutAsNearTheCreatureDoNotTakeTurnsAsItSways) {
+  const NetworkPlayers& self = creatureOf(guest);
+  const Vec3 at{0, 0.5f, -4};
+  placeCreature(guest, at);
+  world.run(1.5);
+  const Vec3 eye = hubOf(guest).cameraObj->position();
+  const Vec3 way = glm::normalize(at - eye);
+  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+  // Where the line meets the floor, and a bone on either side, just clear of it.
+  const Vec3 through = at + way * ((kFloor - at.y) / way.y);
+  SceneObject& left = *copyOn(guest, spawn(host, "Bone", {30, kFloor, 30}));
+  SceneObject& right = *copyOn(guest, spawn(host, "Bone", {-30, kFloor, 30}));
+  const Bounds model = boundsOf(modelPoints(*left.get<TriggerObject>()->hideObject));
+  const float apart = (model.high.x - model.low.x) / 2 + 0.2f;
+  left.setPosition(through - aside * apart);
+  right.setPosition(through + aside * apart);
+  world.run(0.3);
+  ASSERT_TRUE(inSightOf(self.object(), left) && inSightOf(self.object(), right));
+  ASSERT_TRUE(self.offeredPickup() == &left || self.offeredPickup() == &right);
+
+  int turns = 0;
+  const SceneObject* offered = self.offeredPickup();
+  for (int frame = 0; frame < 180; ++frame) {
+    placeCreature(guest, at + aside * (0.04f * std::sin(static_cast<float>(frame) * 0.4f)));
+    world.step();
+    if (self.offeredPickup() != offered) ++turns;
+    offered = self.offeredPickup();
+  }
+  EXPECT_EQ(turns, 0);
+  ASSERT_TRUE(offered);
+
+  // Over to the other.
+  const SceneObject& other = offered == &left ? right : left;
+  placeCreature(guest, at + (other.position() - through));
+  world.run(0.5);
+  EXPECT_EQ(self.offeredPickup(), &other);
+}
+
 // A creature whose hand is full touches a pearl and is offered nothing; once still, it takes up its empty hand, and
 // that hand is offered what it touches, without swimming off and back.
 TEST_F(ReachTest, TheHandTakenUpIsOfferedWhatTheCreatureTouches) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -113,6 +114,20 @@ bool hidden(const SceneObject& creature, const std::vector<Ref<Collider>>& feele
   return true;
 }
 
+// Hidden wholly or not, how far the line through the creature's middle passes from the item, and from its middle.
+using Rank = std::tuple<bool, float, float>;
+
+// Whether `rank` is nearer than `seen` by more than the creature and the camera sway: two finds about as near the line
+// would otherwise take turns from frame to frame. One that the line meets wins over one that it misses at once.
+bool clearlyNearer(const Rank& rank, const Rank& seen) {
+  constexpr float kSway = 0.3f;
+  const auto [hides, off, offMiddle] = rank;
+  const auto [seenHides, seenOff, seenOffMiddle] = seen;
+  if (hides != seenHides) return !hides;
+  if (off == 0 && seenOff == 0) return offMiddle + kSway < seenOffMiddle;
+  return off == 0 || off + kSway < seenOff;
+}
+
 }  // namespace
 
 bool touchesPickup(const SceneObject* by, const SceneObject& item) {
@@ -191,13 +206,16 @@ void SightFeelers::choose(const SceneObject* leaving) {
   SceneObject* best = nullptr;
   if (const SceneObject* creature = object().parent(); camera && creature) {
     const Vec3 eye = camera->object().position();
-    std::tuple<bool, float, float> nearest{true, std::numeric_limits<float>::max(), 0};
+    Rank nearest{true, std::numeric_limits<float>::max(), 0};
+    std::optional<Rank> seenRank;
     for (const Ref<SceneObject>& item : inSight) {
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
-      const std::tuple<bool, float, float> rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
+      const Rank rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
+      if (item == seen) seenRank = rank;
     }
+    if (seenRank && !clearlyNearer(nearest, *seenRank)) best = seen.get();
   }
   if (seen.get() == best) return;
   const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));

@@ -39,7 +39,8 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // a cluster several lie in the sight at once, each further ahead coming into it before the creature is over it; the
 // one seen is the one that the player steers onto, and it changes as the creature goes from one to the next. What the
 // creature hides wholly the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
-// nothing in the sight shows.
+// nothing in the sight shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by it
+// where the other is not, so that the offer does not flit between two as the creature and the camera sway.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
