@@ -232,13 +232,7 @@ TEST_F(Tutorial, WhatTheCreatureTouchesAsItLetsGoIsOfferedToTheEmptyHand) {
 // The metal let go against the other lies at the creature's side and clear of it, and the pair is crafted from where
 // the creature let go, without swimming to it; swum away, the creature is offered it no more.
 TEST_F(Tutorial, AMetalLetGoAgainstTheOtherIsCraftedFromWhereTheCreatureLetItGo) {
-  playUntil(kCrafting);
-  game.press(Button::R1);
-  const std::vector<SceneObject*> metals = pupil().task5->children();
-  touchOnly(*metals[0]);
-  game.press(Button::A);
-  bringTo(*metals[1]);
-  game.press(Button::B);
+  letGoOneMetalAgainstTheOther();
   world.run(0.1);
   EXPECT_TRUE(game.control("craft"));
 
@@ -252,13 +246,7 @@ TEST_F(Tutorial, AMetalLetGoAgainstTheOtherIsCraftedFromWhereTheCreatureLetItGo)
 // Left lying against the other, the metal stays within reach for a few seconds only; then the pair is crafted, as the
 // step says, by swimming into them.
 TEST_F(Tutorial, AMetalLetGoAgainstTheOtherAndLeftLyingLeavesTheReach) {
-  playUntil(kCrafting);
-  game.press(Button::R1);
-  const std::vector<SceneObject*> metals = pupil().task5->children();
-  touchOnly(*metals[0]);
-  game.press(Button::A);
-  bringTo(*metals[1]);
-  game.press(Button::B);
+  const std::vector<SceneObject*> metals = letGoOneMetalAgainstTheOther();
   world.run(LetGoReach::kSeconds - 0.5);
   EXPECT_TRUE(game.control("craft")) << "just let go";
   world.run(1);
@@ -328,13 +316,7 @@ TEST_F(Tutorial, WhatTheCreatureIsSeenOverIsOffered) {
 struct TutorialSword : Tutorial {
   // Up to the open arrow of the crafting step, with the creature at the new sword.
   TutorialSword() {
-    playUntil(kCrafting);
-    const std::vector<SceneObject*> metals = pupil().task5->children();
-    game.press(Button::R1);
-    touchOnly(*metals[0]);
-    game.press(Button::A);
-    bringTo(*metals[1]);
-    game.press(Button::B);
+    const std::vector<SceneObject*> metals = letGoOneMetalAgainstTheOther();
     touchOnly(*metals[1]);
     game.press(Button::X);
   }

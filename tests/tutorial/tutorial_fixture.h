@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/tutorial/tutorial_trigger_object.h"
 #include "game/world/item_state.h"
 #include "support/harness_error.h"
@@ -42,6 +44,17 @@ struct Tutorial : testing::Test {
   void bringTo(const SceneObject& target) {
     const Vec3 letGo = pupil().inventory.inHand()->get<TutorialTriggerObject>()->letGoPlace();
     placeAt(target.position() - creature().rotation() * letGo + kUp * ItemState::kSetDown);
+  }
+  // At the crafting step, takes up the first metal in the empty slot and lets it go against the other; the two.
+  std::vector<SceneObject*> letGoOneMetalAgainstTheOther() {
+    playUntil(kCrafting);
+    game.press(Button::R1);
+    std::vector<SceneObject*> metals = pupil().task5->children();
+    touchOnly(*metals[0]);
+    game.press(Button::A);
+    bringTo(*metals[1]);
+    game.press(Button::B);
+    return metals;
   }
 
   TestWorld world;
