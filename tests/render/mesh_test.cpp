@@ -234,7 +234,8 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
       {"a wall in the way", true, true, false, 0.4f, 0.9f},
       {"nothing kept in sight", false, true, false, 0, 0},
       {"a floor, which casts no shadow", true, false, false, 0, 0},
-      {"what the player is about to take", true, true, true, 0, 0},
+      // Over the kept thing's middle it thins out all the same: both must be seen.
+      {"what the player is about to take, in front", true, true, true, 0.4f, 0.9f},
   };
   MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen), Vec3(3));
   MeshRenderer& wall = addBox({0, 0, 5}, unlit(kRed), {6, 6, 0.5f});
@@ -256,6 +257,25 @@ TEST_F(Meshes, SolidThingsBeforeWhatTheCameraKeepsInSightThinOutRoundItAndNowher
     // Away from the line of sight the wall stays whole.
     EXPECT_TRUE(isRed(at(picture, 0.5f, 0.5f)) && isRed(at(picture, -0.3f, 0.3f)));
   }
+}
+
+// What the player is about to take stays whole where it stands in the thinned cone beside the kept thing's middle, so
+// it is seen, and not where it stands over that middle.
+TEST_F(Meshes, WhatThePlayerIsAboutToTakeThinsOutOnlyOverTheMiddleOfWhatTheCameraKeepsInSight) {
+  MeshRenderer& kept = addBox({0, 0, 10}, unlit(kGreen), Vec3(3));
+  MeshRenderer& beside = addBox({1, 0, 5}, unlit(kRed), {1, 1, 0.5f});
+  camera.sightRadius = 2;
+  const auto isRed = [](Colour colour) { return colour.r > 0.5f; };
+  const int whole = countPixels(shoot(), isRed);
+  ASSERT_GT(whole, 100);
+  camera.keptInSight = Ref<SceneObject>(kept.object());
+  ASSERT_LT(countPixels(shoot(), isRed), whole * 9 / 10) << "it should stand in the thinned cone";
+  camera.keptWhole = Ref<SceneObject>(beside.object());
+  EXPECT_EQ(countPixels(shoot(), isRed), whole) << "beside the middle";
+  beside.object().setPosition({0, 0, 5});
+  const int over = countPixels(shoot(), isRed);
+  camera.keptWhole = nullptr;
+  EXPECT_EQ(countPixels(shoot(), isRed), over) << "over the middle it thins out as anything else";
 }
 
 // A long thing seen aslant, like a creature caught in a turn: its middle is at z = 3, its far end at 4.4. One post

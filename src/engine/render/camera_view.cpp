@@ -71,6 +71,15 @@ bool CameraView::hidesSight(const BoundingSphere& sphere) const {
   return reaches(1, sightRadius) || reaches(sightEnd, sightCore);
 }
 
+bool CameraView::coversSight(const BoundingSphere& sphere) const {
+  const Vec3 axis = sight - eye;
+  const float length = glm::length(axis);
+  if (sightRadius <= 0 || length <= 0) return false;
+  const Vec3 way = axis / length;
+  const float along = glm::dot(sphere.centre - eye, way);
+  return along > 0 && along < length && glm::length(sphere.centre - eye - way * along) < sphere.radius / 2;
+}
+
 Vec3 CameraView::sightWay() const {
   const Vec3 axis = sight - eye;
   const float length = glm::length(axis);

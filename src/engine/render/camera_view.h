@@ -33,6 +33,9 @@ struct CameraView {
   float clearness(Vec3 point) const;
   // Whether the sphere may stand in front of what the camera keeps in sight.
   bool hidesSight(const BoundingSphere& sphere) const;
+  // Whether the sphere stands across the line from the eye to the middle of what the camera keeps in sight, nearer
+  // the eye: the line passes within half its radius of its centre.
+  bool coversSight(const BoundingSphere& sphere) const;
   // From the eye towards what the camera keeps in sight, of length 1.
   Vec3 sightWay() const;
   // Thins out on past the middle of what the camera keeps in sight, up to `farSide` from the eye along the line of
@@ -66,7 +69,7 @@ struct CameraView {
   // Past its middle things thin out up to this share of the way to it, and this far round, in units at its distance.
   float sightEnd = 1;
   float sightCore = 0;
-  // Never thins out, nor anything below it; null when nothing.
+  // Never thins out, nor anything below it, but where it covers what the camera keeps in sight; null when nothing.
   const SceneObject* wholeObject = nullptr;
 };
 

@@ -107,9 +107,10 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
 
     const bool mirrorImage = scale.x * scale.y * scale.z < 0;
     // What casts no shadow lies flat under everything else, the kept object does not hide itself, and what the player
-    // is about to take stays in view.
+    // is about to take stays in view, unless it stands over the kept object's middle: both must be seen.
     const bool inTheWay = seen && renderer.castsShadow && view.hidesSight(bounds) &&
-                          !object.isWithin(view.sightObject) && !object.isWithin(view.wholeObject);
+                          !object.isWithin(view.sightObject) &&
+                          (!object.isWithin(view.wholeObject) || view.coversSight(bounds));
     MeshQueue::Item item{.material = &plain_, .distance = glm::distance(bounds.centre, view.eye) + bounds.radius};
     item.level = levelFor(bounds, view);
     item.instance.placement = glm::transpose(object.matrix());
