@@ -675,6 +675,36 @@ TEST_F(ReachTest, WhatIsLetGoAndLeftLyingLeavesTheReachAfterAFewSeconds) {
   }
 }
 
+// What is let go may lie in the sight while the sight sees something else. Its reach ends as it lies there, but the
+// sight still touches it: once the other is gone, the sight sees it, and it is offered.
+TEST_F(ReachTest, WhatIsLetGoAndLeftLyingInTheSightIsOfferedOnceTheSightSeesIt) {
+  const NetworkPlayers& self = creatureOf(guest);
+  const Vec3 at{0, 0.5f, -4};
+  SceneObject& pearl = *copyOn(guest, spawn(host, "Pearl", {0, kFloor, 0}));
+  pickUp(guest, pearl);
+  placeCreature(guest, at);
+  world.run(1.5);
+  const Vec3 eye = hubOf(guest).cameraObj->position();
+  const Vec3 way = glm::normalize(at - eye);
+  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+  const Vec3 through = at + way * ((kFloor - at.y) / way.y);
+  SceneObject& bone = *copyOn(guest, spawn(host, "Bone", {30, kFloor, 30}));
+  bone.setPosition(through);
+  world.run(0.3);
+  ASSERT_EQ(self.offeredPickup(), nullptr) << "the hand holds the pearl";
+  drop(guest);
+  pearl.setPosition(through + aside * 1.5f);
+  world.run(0.3);
+  ASSERT_TRUE(inSightOf(self.object(), pearl));
+  ASSERT_EQ(self.offeredPickup(), &bone);
+
+  world.run(LetGoReach::kSeconds);
+  bone.setPosition({30, kFloor, 30});
+  world.run(0.3);
+  EXPECT_EQ(self.offeredPickup(), &pearl);
+  EXPECT_TRUE(guest.control("pickup"));
+}
+
 // Each hand can let go in turn, and each thing let go stays within reach on its own terms: once the creature has swum
 // off, neither is offered.
 TEST_F(ReachTest, WhatBothHandsLetGoInTurnLeavesTheReachWhenTheCreatureSwimsOff) {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "game/common/names.h"
 #include "game/world/item_state.h"
 
 namespace zul {
@@ -59,11 +61,22 @@ class LetGoReach {
     kept_.erase(over);
     if (!left) return nullptr;
     std::erase_if(touching, [&](const Ref<SceneObject>& touched) { return !touched || touched == left; });
-    if (auto* script = left->get<Script>(); script && script->tempOBJ.get() == &creature) script->tempOBJ = nullptr;
+    // The body or the sight may touch it still, without seeing it: then the creature stays its toucher, as a contact
+    // made it, and the sight that comes to see it offers it.
+    if (auto* script = left->get<Script>();
+        script && script->tempOBJ.get() == &creature && !inContact(creature, *left)) {
+      script->tempOBJ = nullptr;
+    }
     return left;
   }
 
  private:
+  static bool inContact(const SceneObject& creature, const SceneObject& item) {
+    const Physics& physics = creature.engine().physics();
+    const SceneObject* sight = creature.findChild(kSightName);
+    return physics.inContact(creature, item) || (sight && sight->active() && physics.inContact(*sight, item));
+  }
+
   struct Kept {
     Ref<SceneObject> item;
     // Units: the distance between the two middles as it was let go, and the slack.
