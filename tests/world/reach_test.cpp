@@ -183,6 +183,18 @@ struct ReachTest : WorldTest {
     });
     return static_cast<float>(clear) / static_cast<float>(std::max<size_t>(itemPoints.size(), 1));
   }
+  // Puts the guest's creature at `at` and lets the camera come to rest behind it; where the line from the camera
+  // through its middle meets the floor, and the way to the right of that line.
+  struct OnTheFloor {
+    Vec3 through;
+    Vec3 aside;
+  };
+  OnTheFloor lineFromTheCameraAt(Vec3 at) {
+    placeCreature(guest, at);
+    world.run(1.5);
+    const Vec3 way = glm::normalize(at - hubOf(guest).cameraObj->position());
+    return {at + way * ((kFloor - at.y) / way.y), glm::normalize(glm::cross(way, kUp))};
+  }
   // How far the creature's sight goes, with this camera.
   static float sightOf(const Swimmer& swimmer) {
     const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
@@ -539,13 +551,8 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
 TEST_F(ReachTest, TwoFindsAboutAsNearTheCreatureDoNotTakeTurnsAsItSways) {
   const NetworkPlayers& self = creatureOf(guest);
   const Vec3 at{0, 0.5f, -4};
-  placeCreature(guest, at);
-  world.run(1.5);
-  const Vec3 eye = hubOf(guest).cameraObj->position();
-  const Vec3 way = glm::normalize(at - eye);
-  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
-  // Where the line meets the floor, and a bone on either side, just clear of it.
-  const Vec3 through = at + way * ((kFloor - at.y) / way.y);
+  // A bone on either side of where the line meets the floor, just clear of it.
+  const auto [through, aside] = lineFromTheCameraAt(at);
   SceneObject& left = *copyOn(guest, spawn(host, "Bone", {30, kFloor, 30}));
   SceneObject& right = *copyOn(guest, spawn(host, "Bone", {-30, kFloor, 30}));
   const Bounds model = boundsOf(modelPoints(*left.get<TriggerObject>()->hideObject));
@@ -679,15 +686,9 @@ TEST_F(ReachTest, WhatIsLetGoAndLeftLyingLeavesTheReachAfterAFewSeconds) {
 // sight still touches it: once the other is gone, the sight sees it, and it is offered.
 TEST_F(ReachTest, WhatIsLetGoAndLeftLyingInTheSightIsOfferedOnceTheSightSeesIt) {
   const NetworkPlayers& self = creatureOf(guest);
-  const Vec3 at{0, 0.5f, -4};
   SceneObject& pearl = *copyOn(guest, spawn(host, "Pearl", {0, kFloor, 0}));
   pickUp(guest, pearl);
-  placeCreature(guest, at);
-  world.run(1.5);
-  const Vec3 eye = hubOf(guest).cameraObj->position();
-  const Vec3 way = glm::normalize(at - eye);
-  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
-  const Vec3 through = at + way * ((kFloor - at.y) / way.y);
+  const auto [through, aside] = lineFromTheCameraAt({0, 0.5f, -4});
   SceneObject& bone = *copyOn(guest, spawn(host, "Bone", {30, kFloor, 30}));
   bone.setPosition(through);
   world.run(0.3);

@@ -8,6 +8,21 @@ namespace {
 // At this distance times density, 2% of a thing still shows.
 constexpr float kFogDepth = 2;
 
+// How far the line from `eye` to `sight` is, how far along it `point` lies and how far off it.
+struct OnTheLine {
+  float length = 0;
+  float along = 0;
+  float across = 0;
+};
+OnTheLine onTheLine(Vec3 eye, Vec3 sight, Vec3 point) {
+  const Vec3 axis = sight - eye;
+  const float length = glm::length(axis);
+  if (length <= 0) return {};
+  const Vec3 way = axis / length;
+  const float along = glm::dot(point - eye, way);
+  return {length, along, glm::length(point - eye - way * along)};
+}
+
 }  // namespace
 
 Frustum::Frustum(const Mat4& worldToScreen) {
@@ -58,12 +73,8 @@ bool CameraView::shows(const BoundingSphere& sphere) const {
 // The thinned part is a cone from the eye to the object, of radius `sightRadius` there, and a narrower one of radius
 // `sightCore` that goes on to its far side.
 bool CameraView::hidesSight(const BoundingSphere& sphere) const {
-  const Vec3 axis = sight - eye;
-  const float length = glm::length(axis);
+  const auto [length, along, across] = onTheLine(eye, sight, sphere.centre);
   if (sightRadius <= 0 || length <= 0) return false;
-  const Vec3 way = axis / length;
-  const float along = glm::dot(sphere.centre - eye, way);
-  const float across = glm::length(sphere.centre - eye - way * along);
   const auto reaches = [&](float end, float radius) {
     if (radius <= 0 || along - sphere.radius > length * end || along + sphere.radius < 0) return false;
     return across - sphere.radius < radius * std::clamp(along + sphere.radius, 0.0f, length * end) / length;
@@ -72,12 +83,8 @@ bool CameraView::hidesSight(const BoundingSphere& sphere) const {
 }
 
 bool CameraView::coversSight(const BoundingSphere& sphere) const {
-  const Vec3 axis = sight - eye;
-  const float length = glm::length(axis);
-  if (sightRadius <= 0 || length <= 0) return false;
-  const Vec3 way = axis / length;
-  const float along = glm::dot(sphere.centre - eye, way);
-  return along > 0 && along < length && glm::length(sphere.centre - eye - way * along) < sphere.radius / 2;
+  const auto [length, along, across] = onTheLine(eye, sight, sphere.centre);
+  return sightRadius > 0 && length > 0 && along > 0 && along < length && across < sphere.radius / 2;
 }
 
 Vec3 CameraView::sightWay() const {
