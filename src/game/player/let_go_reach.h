@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
-#include "game/common/names.h"
+#include "game/player/sight_feelers.h"
 #include "game/world/item_state.h"
 
 namespace zul {
@@ -72,9 +72,7 @@ class LetGoReach {
 
  private:
   static bool inContact(const SceneObject& creature, const SceneObject& item) {
-    const Physics& physics = creature.engine().physics();
-    const SceneObject* sight = creature.findChild(kSightName);
-    return physics.inContact(creature, item) || (sight && sight->active() && physics.inContact(*sight, item));
+    return creature.engine().physics().inContact(creature, item) || inSightOf(creature, item);
   }
 
   struct Kept {

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/common/names.h"
+#include "game/player/let_go_reach.h"
 #include "game/world/item_state.h"
 
 namespace zul {

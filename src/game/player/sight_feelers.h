@@ -4,9 +4,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/script.h"
-#include "game/player/let_go_reach.h"
 
 namespace zul {
+
+class LetGoReach;
 
 // A creature that touches pickups by its sight.
 class SeesItems {
