@@ -248,6 +248,22 @@ TEST_F(ChatTest, ANewcomersLinesWaitForItsNameAndHoldUpNobodyElse) {
   EXPECT_THAT(history(host), ElementsAre("Bob: meanwhile", "Cod: first"));
 }
 
+// On a bad line what the host tells a newcomer can be held up behind lost packets while what the newcomer says gets
+// through, so its name may come many seconds after its first line.
+TEST_F(ChatTest, ANewcomersLineWaitsForANameThatComesSecondsLate) {
+  TestGame& newcomer = world.addGame();
+  newcomer.state().name = "Cod";
+  startJoining(newcomer, host);
+  enterMatch(newcomer);
+  sendRaw(newcomer, "Cod: first", kPlayerLine);
+  world.network.conditions.delay = 6;
+  world.run(3);
+  world.network.conditions.delay = 0;
+  EXPECT_THAT(history(host), IsEmpty());
+  world.run(7);
+  EXPECT_THAT(history(host), ElementsAre("Cod: first"));
+}
+
 TEST_F(ChatTest, NewsIsTheFirstLineAndNeverACommand) {
   TestGame& reader = world.addGame();
   reader.state().news = "/mute 2";

@@ -13,8 +13,10 @@ namespace {
 
 // In characters; more than any line that the game itself sends.
 constexpr int kLongestLine = 160;
-// Lines wait for their authors' names: this long in seconds, and this many of one sender.
-constexpr double kLongestHold = 5;
+// Lines wait for their authors' names: this long in seconds, and this many of one sender. A newcomer tells its name
+// two seconds after the host has told it that it came in, which on the worst line that the game is meant for can be
+// held up behind lost packets for seconds more: there its name came up to 5.4 s after its first line.
+constexpr double kLongestHold = 15;
 constexpr long kMostHeld = 5;
 // An order of the moderator's is answered within this many seconds, at most this many at once.
 constexpr double kOrderLife = 10;
