@@ -40,7 +40,12 @@ TEST(RealBadLine, JoiningACraftAndAChatLineAllArrive) {
   ASSERT_TRUE(world.runUntil(joined, kPatience));
   enterMatch(guest);
 
-  placeCreature(guest, {0, -0.8f, 0});
+  const Vec3 betweenTheRopes = {0, -0.8f, 0};
+  placeCreature(guest, betweenTheRopes);
+  // The host judges the craft by where it shows the guest, which on this line can be a second behind: a player would
+  // have swum there meanwhile.
+  ASSERT_TRUE(world.runUntil(
+      [&] { return glm::distance(creatureOn(host, guest)->object().position(), betweenTheRopes) < 0.1f; }, kPatience));
   guest.press(Button::X);
   guest.press(Button::Left);
   guest.type(" sea");
