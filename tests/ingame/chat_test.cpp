@@ -236,12 +236,19 @@ TEST_F(ChatTest, AReceivedLineShowsItsTrueAuthorAndPassesTheCensorAgain) {
   EXPECT_FALSE(host.shows("Ann: I give up") || host.shows("example"));
 }
 
-TEST_F(ChatTest, ANewcomersLinesWaitForItsNameAndHoldUpNobodyElse) {
+// Cod has just come in, and its first line is on its way before the others know its name.
+struct NewcomersChat : InterfaceTest {
+  NewcomersChat() {
+    newcomer.state().name = "Cod";
+    startJoining(newcomer, host);
+    enterMatch(newcomer);
+    sendRaw(newcomer, "Cod: first", kPlayerLine);
+  }
+
   TestGame& newcomer = world.addGame();
-  newcomer.state().name = "Cod";
-  startJoining(newcomer, host);
-  enterMatch(newcomer);
-  sendRaw(newcomer, "Cod: first", kPlayerLine);
+};
+
+TEST_F(NewcomersChat, ItsLinesWaitForItsNameAndHoldUpNobodyElse) {
   sendRaw(guest, "Bob: meanwhile", kPlayerLine);
   EXPECT_THAT(history(host), ElementsAre("Bob: meanwhile"));
   world.run(3);
@@ -250,12 +257,7 @@ TEST_F(ChatTest, ANewcomersLinesWaitForItsNameAndHoldUpNobodyElse) {
 
 // On a bad line what the host tells a newcomer can be held up behind lost packets while what the newcomer says gets
 // through, so its name may come many seconds after its first line.
-TEST_F(ChatTest, ANewcomersLineWaitsForANameThatComesSecondsLate) {
-  TestGame& newcomer = world.addGame();
-  newcomer.state().name = "Cod";
-  startJoining(newcomer, host);
-  enterMatch(newcomer);
-  sendRaw(newcomer, "Cod: first", kPlayerLine);
+TEST_F(NewcomersChat, ItsLineWaitsForANameThatComesSecondsLate) {
   world.network.conditions.delay = 6;
   world.run(3);
   world.network.conditions.delay = 0;
