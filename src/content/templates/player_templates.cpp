@@ -158,7 +158,7 @@ SceneObject& addSight(SceneObject& creature, std::vector<Ref<Collider>> feelers)
   SceneObject& sight = creature.addChild(kSightName);
   sight.tag = kSightTag;
   auto& script = sight.add<SightFeelers>();
-  for (size_t part = 0; part < static_cast<size_t>(SightFeelers::kSteps) * feelers.size(); ++part) {
+  for (int part = 0; part < SightFeelers::kSteps; ++part) {
     script.sight.emplace_back(sight.add<Collider>(Collider::box(Vec3(0.1f)), Collider::Kind::Feeler));
     script.sight.back()->setEnabled(false);
   }

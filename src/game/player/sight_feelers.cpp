@@ -164,21 +164,25 @@ void SightFeelers::onLateFrame() {
   const float beyond = reachBeyond(distance);
   // As a share of the distance to the camera.
   const auto scale = [&](int step) { return 1 + beyond * static_cast<float>(step) / kSteps / distance; };
-  // A box for each feeler at each step, round it from that step to the next: along the way each corner moves in a
-  // straight line between the two. One box round them all would stand out past the model's outline, beside a narrow
-  // head level with wide fins.
-  const bool on = distance > 1e-3f;
-  for (size_t part = 0; part < sight.size(); ++part) {
-    const Ref<Collider>& feeler = feelers.at(part % feelers.size());
-    const int step = static_cast<int>(part / feelers.size());
-    const bool feels = on && feeler && feeler->running();
-    sight[part]->setEnabled(feels);
-    if (!feels) continue;
-    const Box from = seenAt(feeler->shape(), eye, scale(step));
-    const Box to = seenAt(feeler->shape(), eye, scale(step + 1));
-    const Vec3 low = glm::min(from.low, to.low);
-    const Vec3 high = glm::max(from.high, to.high);
-    sight[part]->resize(high - low, (low + high) / 2.0f);
+  // Each step in one box, round every feeler from that step to the next: along the way each corner moves in a straight
+  // line between the two.
+  const bool on = distance > 1e-3f &&
+                  std::ranges::any_of(feelers, [](const Ref<Collider>& feeler) { return feeler && feeler->running(); });
+  for (int step = 0; step < kSteps; ++step) {
+    const Ref<Collider>& part = sight.at(step);
+    part->setEnabled(on);
+    if (!on) continue;
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(-std::numeric_limits<float>::max());
+    for (const Ref<Collider>& feeler : feelers) {
+      if (!feeler || !feeler->running()) continue;
+      for (const int end : {step, step + 1}) {
+        const Box seen = seenAt(feeler->shape(), eye, scale(end));
+        low = glm::min(low, seen.low);
+        high = glm::max(high, seen.high);
+      }
+    }
+    part->resize(high - low, (low + high) / 2.0f);
   }
 }
 

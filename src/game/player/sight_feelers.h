@@ -53,7 +53,7 @@ class SightFeelers : public Script {
   static constexpr int kSteps = 11;
 
   // Set by the template: the creature's feelers, which take the shape of its model, and `kSteps` colliders of this
-  // object for each feeler, one for each step: the boxes of the first step, then of the next.
+  // object, one for each step.
   std::vector<Ref<Collider>> feelers;
   std::vector<Ref<Collider>> sight;
 
