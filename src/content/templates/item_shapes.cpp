@@ -1,9 +1,14 @@
 #include "content/templates/item_shapes.h"
 
+#include <algorithm>
+
 namespace zul {
 
 Collider::Shape reachOf(const ItemShape& shape) {
-  return Collider::box(shape.body.size + kUp * kReachOverTop, shape.body.centre + kUp * (kReachOverTop / 2));
+  Collider::Shape reach =
+      Collider::box(shape.body.size + kUp * kReachOverTop, shape.body.centre + kUp * (kReachOverTop / 2));
+  if (shape.body.form == Collider::Shape::Form::Cylinder) reach.form = Collider::Shape::Form::Cylinder;
+  return reach;
 }
 
 namespace shapes {
@@ -14,6 +19,11 @@ Collider::Shape block(Vec3 size, Vec3 foot) {
 
 Collider::Shape span(Vec3 low, Vec3 high) {
   return Collider::box(high - low, (low + high) / 2.0f);
+}
+
+Collider::Shape upright(Vec3 low, Vec3 high) {
+  const Vec3 size = high - low;
+  return Collider::cylinder(std::max(size.x, size.z) / 2, size.y, (low + high) / 2.0f);
 }
 
 ItemShape bare(Collider::Shape body) {

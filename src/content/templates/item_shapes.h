@@ -22,9 +22,9 @@ struct ItemShape {
   float bladeLength = 0;
 };
 
-// The body as a box: where a creature's feeler, the room that its model takes up, or its sight must come for the
-// creature to take the item. It stands `kReachOverTop` higher than the body: a creature that skims just over the top
-// of a sign or a window looks as if it touches it.
+// The body as a box, or as a cylinder where the body is one: where a creature's feeler, the room that its model takes
+// up, or its sight must come for the creature to take the item. It stands `kReachOverTop` higher than the body: a
+// creature that skims just over the top of a sign or a window looks as if it touches it.
 Collider::Shape reachOf(const ItemShape& shape);
 inline constexpr float kReachOverTop = 0.3f;
 
@@ -51,6 +51,9 @@ inline constexpr float kWall = 0.3f;
 Collider::Shape block(Vec3 size, Vec3 foot = {});
 // A box from its lowest to its highest corner.
 Collider::Shape span(Vec3 low, Vec3 high);
+// An upright cylinder from its lowest to its highest point, as wide as the wider of its sides: the measure of a round
+// find, whose box would stand out at the corners where nothing is seen.
+Collider::Shape upright(Vec3 low, Vec3 high);
 // Nothing solid, only the model's measure: a find, a sign or a food.
 ItemShape bare(Collider::Shape body);
 // A solid box. `look` is the model's measure, where it stands out a little from the solid.

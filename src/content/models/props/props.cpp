@@ -102,7 +102,7 @@ constexpr Prop kProps[] = {
     {ItemId::PatioTable, "Patio Table", patioTableProp,
      [] {
        return ItemShape{
-           .body = block({3.6f, 4.1f, 3.6f}),
+           .body = upright({-1.8f, 0, -1.8f}, {1.8f, 4.1f, 1.8f}),
            .solids = {Collider::cylinder(1.3f, 1.4f, {0, 0.7f, 0}), Collider::cylinder(1.8f, 0.6f, {0, 3.5f, 0})}};
      }},
     {ItemId::Bed, "Bed", bedProp,
@@ -152,7 +152,7 @@ constexpr Prop kProps[] = {
      }},
     {ItemId::Emerald, "Emerald", emeraldProp,
      [] {
-       return bare(span({-0.75f, 0.2f, -0.75f}, {0.75f, 1.6f, 0.75f}));
+       return bare(upright({-0.75f, 0.2f, -0.75f}, {0.75f, 1.6f, 0.75f}));
      }},
     {ItemId::Pearl, "Pearl", pearlProp,
      [] {
@@ -165,7 +165,7 @@ constexpr Prop kProps[] = {
      "props/rope"},
     {ItemId::CoralPink, "Coral Pink", pinkCoralProp,
      [] {
-       return bare(span({-0.8f, 0, -0.8f}, {0.8f, 1.85f, 0.8f}));
+       return bare(upright({-0.8f, 0, -0.8f}, {0.8f, 1.85f, 0.8f}));
      }},
     {ItemId::CoralOrange, "Coral Orange", orangeCoralProp,
      [] {
@@ -177,7 +177,7 @@ constexpr Prop kProps[] = {
      }},
     {ItemId::PowderBowl, "Powder Bowl", powderBowlProp,
      [] {
-       return bare(span({-0.85f, 0.1f, -0.85f}, {0.85f, 1.75f, 0.85f}));
+       return bare(upright({-0.85f, 0.1f, -0.85f}, {0.85f, 1.75f, 0.85f}));
      }},
     {ItemId::Compass, "Compass", compassProp,
      [] {
