@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <tuple>
+
 #include "engine/platform/frame_pacer.h"
 #include "render/stage.h"
 #include "support/build_folder.h"
@@ -24,6 +26,18 @@ TEST(Window, BarsAppearOnlyOutsideTheShapesThatTheLayoutsFit) {
   EXPECT_EQ(letterbox({480, 320}), (Rect{0, 0, 480, 320}));
   EXPECT_EQ(letterbox({900, 1000}), (Rect{0, 200, 900, 600}));
   EXPECT_EQ(letterbox({3100, 900}), (Rect{500, 0, 2100, 900}));
+}
+
+TEST(Window, OpensAsAskedOrAsLargeAsItsShapeFitsOnTheScreen) {
+  const std::tuple<glm::ivec2, glm::ivec2, glm::ivec2> cases[] = {
+      {{1280, 720}, {1920, 1080}, {1280, 720}}, {{1280, 720}, {1280, 720}, {1280, 720}},
+      {{1280, 720}, {960, 540}, {960, 540}},    {{1280, 720}, {1024, 740}, {1024, 576}},
+      {{1280, 720}, {1366, 700}, {1244, 700}},  {{1280, 720}, {300, 200}, {480, 320}},
+      {{1280, 720}, {0, 0}, {1280, 720}},
+  };
+  for (const auto& [wanted, screen, size] : cases) {
+    EXPECT_EQ(fitToScreen(wanted, screen), size) << screen.x << "x" << screen.y;
+  }
 }
 
 TEST(Window, FramesArePacedUnlessTheDisplayDidIt) {

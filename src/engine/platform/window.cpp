@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/gl/renderer.h"
@@ -40,7 +41,11 @@ SDL_Window* openWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   // This keeps the driver loaded after the window has gone: unloading it leaks, and loading it again is slow.
   if (SDL_GL_LoadLibrary(nullptr) != 0) return nullptr;
-  return SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+  // A window larger than the screen would be cut off on every side until the player sized it.
+  glm::ivec2 size = options.size;
+  SDL_Rect usable{};
+  if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) size = fitToScreen(size, {usable.w, usable.h});
+  return SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -120,6 +125,14 @@ Image Window::capture() const {
 std::filesystem::path assetFolder() {
   const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
   return std::filesystem::path(base ? base.get() : "") / "assets";
+}
+
+glm::ivec2 fitToScreen(glm::ivec2 wanted, glm::ivec2 screen) {
+  if (screen.x <= 0 || screen.y <= 0 || (wanted.x <= screen.x && wanted.y <= screen.y)) return wanted;
+  const float scale = std::min(static_cast<float>(screen.x) / static_cast<float>(wanted.x),
+                               static_cast<float>(screen.y) / static_cast<float>(wanted.y));
+  const glm::ivec2 fitted = glm::floor(Vec2(wanted) * scale);
+  return glm::max(fitted, kSmallestWindow);
 }
 
 Rect letterbox(Vec2 windowPixels) {

@@ -59,6 +59,10 @@ class Window final : public Display {
 // The folder "assets" beside the running program.
 std::filesystem::path assetFolder();
 
+// The window's size for a screen whose free part is `screen`: `wanted`, or where that is larger, the largest of its
+// shape that fits, though never below the smallest window that the layouts take.
+glm::ivec2 fitToScreen(glm::ivec2 wanted, glm::ivec2 screen);
+
 // The largest part of a window, centred, whose shape is between 3:2 and 21:9. The layouts need no less and no more.
 Rect letterbox(Vec2 windowPixels);
 
