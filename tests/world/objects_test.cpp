@@ -426,6 +426,8 @@ TEST_F(ObjectsTest, FoodIsEatenEverywhereAndRegrowsByTideAndWand) {
   EXPECT_NEAR(secondsToRegrow(), 17, 0.3);
   EXPECT_EQ(itemOn(host, food).hideObject->localScale(), Vec3(1));
 
+  // Out of the way of the wand.
+  placeCreature(guest, {-20, 5, 0});
   pickUp(host, spawn(host, "Bone Wand", {0, kFloor, -12}));
   swimUntil(host, [&] { return itemOn(guest, food).growTime < 1; });
   placeCreature(host, {20, 5, 0});

@@ -316,28 +316,33 @@ INSTANTIATE_TEST_SUITE_P(ReachTest, EveryCreature, testing::ValuesIn(kCreatures)
                          [](const auto& kind) { return std::string(kind.param.name); });
 
 // Food is offered as a pickup is: wherever a creature of any shape is seen to meet it, from any side, head or tail
-// first, and not from well above.
+// first, as it swims past at the height where it arrives with the food seen beneath it, and not from well above.
 TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
-  constexpr float kNearEnough = 0.7f;
+  // As for a pickup: the sight goes out in steps, each a box round the whole creature.
+  constexpr float kNearEnough = 1.4f;
+  constexpr float kArrival = 2;
   struct Approach {
     const char* name;
     Side side;
     // Of the creature's middle over the model's foot, in the model's heights; or how far the creature's belly is over
-    // the model's top.
+    // the model's top; or a height of its own.
     float height;
     bool overTop;
+    std::optional<float> level;
     // Whether the two are seen to meet on the way past.
     bool touches;
   };
-  constexpr Approach kApproaches[] = {
-      {"front, low", kSides[0], 0.3f, false, true},
-      {"left, halfway up", kSides[1], 0.5f, false, true},
-      {"back, low", kSides[2], 0.3f, false, true},
-      {"right, high", kSides[3], 0.9f, false, true},
-      {"corner, low", kSides[4], 0.3f, false, true},
-      {"front, tail first", kSides[5], 0.3f, false, true},
-      {"left, tail first, high", kSides[6], 0.9f, false, true},
-      {"well above", kSides[0], 1.0f, true, false},
+  const Approach kApproaches[] = {
+      {"front, low", kSides[0], 0.3f, false, {}, true},
+      {"left, halfway up", kSides[1], 0.5f, false, {}, true},
+      {"back, low", kSides[2], 0.3f, false, {}, true},
+      {"right, high", kSides[3], 0.9f, false, {}, true},
+      {"corner, low", kSides[4], 0.3f, false, {}, true},
+      {"front, tail first", kSides[5], 0.3f, false, {}, true},
+      {"left, tail first, high", kSides[6], 0.9f, false, {}, true},
+      {"front, at the height where it arrives", kSides[0], 0, false, kArrival, true},
+      {"corner, at the height where it arrives", kSides[4], 0, false, kArrival, true},
+      {"well above", kSides[0], 6, true, {}, false},
   };
   for (const Creature& kind : kCreatures) {
     Swimmer& swimmer = join(kind);
@@ -348,10 +353,12 @@ TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
       for (const Approach& row : kApproaches) {
         SCOPED_TRACE(std::string(kind.name) + ", " + name + " from the " + row.name);
         const float foot = food.position().y + model.low.y;
-        const float y = row.overTop ? food.position().y + model.high.y + row.height - swimmer.model.low.y
-                                    : foot + row.height * (model.high.y - model.low.y);
-        expectOfferedWhereSeenToTouch(swimPast(swimmer, food, model, row.side, std::max(y, kLow), "eat"), row.touches,
-                                      kNearEnough);
+        const float y =
+            row.level.value_or(row.overTop ? food.position().y + model.high.y + row.height - swimmer.model.low.y
+                                           : foot + row.height * (model.high.y - model.low.y));
+        const Sweep sweep = swimPast(swimmer, food, model, row.side, std::max(y, kLow), "eat", true);
+        expectOfferedWhereSeenToTouch(sweep, row.touches, kNearEnough);
+        EXPECT_EQ(sweep.offeredFrames > 0, row.touches);
       }
       host.engine.network().destroy(holder);
       world.run(0.5);
@@ -776,6 +783,32 @@ TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
 
   placeCreature(eel.game, {4, kLow, 2}, 270);
   swimUntil(eel.game, [&] { return eel.game.control("pickup") != nullptr; });
+}
+
+// Food seen beyond the creature, behind a wall, is not offered either; on the near side it is.
+TEST_F(ReachTest, NoFoodIsOfferedThroughAWall) {
+  for (TestGame* game : {&host, &guest}) {
+    game->scene().build([&] {
+      game->scene().add("wall", {0, 2, 0}).add<Collider>(Collider::box({6, 7, 0.3f}), Collider::Kind::Solid);
+    });
+  }
+  const SceneObject& food = *copyOn(guest, spawn(host, "Seaweed", {0, 0, 2.5f}))->findChild("food");
+  const SceneObject& sight = *creatureOf(guest).sight;
+  placeCreature(guest, {0, 2, -7});
+  guest.setAxis(Axis::Vertical, 0.5f);
+  int seenFrames = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    world.step();
+    if (touchesFind(&sight, food)) ++seenFrames;
+    EXPECT_FALSE(guest.control("eat")) << "at " << creatureOf(guest).object().position().z;
+  }
+  guest.setAxis(Axis::Vertical, 0);
+  EXPECT_LT(creatureOf(guest).object().position().z, 0) << "the creature got through";
+  EXPECT_GT(seenFrames, 10) << "the sight never met the seaweed";
+
+  placeCreature(guest, {0, 2, 0.6f});
+  world.run(1);
+  EXPECT_TRUE(guest.control("eat"));
 }
 
 // A creature that swims into a board pokes its nose through it, into what stands just behind. That is not offered, as

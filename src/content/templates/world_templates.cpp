@@ -132,8 +132,9 @@ void buildFood(SceneObject& object, ItemState& item, ItemId food) {
   item.canEat = true;
   item.pellets = itemRow(food).is(kDrifts);
   object.add<Collider>(Collider::cylinder(1.4f, item.pellets ? 8.4f : 3.4f), Kind::Trigger);
-  // The trigger hugs the model, which a creature's own model reaches before its ball does.
-  if (const auto shape = shapeOf(food)) object.add<Collider>(reachOf(*shape), Kind::Reach);
+  // The trigger hugs the model, which a creature's own model reaches before its ball does. It is also the body that
+  // the creature's sight meets, and that a wall can stand in front of.
+  if (const auto shape = shapeOf(food)) item.collider.emplace_back(object.add<Collider>(reachOf(*shape), Kind::Reach));
   item.hideObject = object.addChild("model");
   addFoodModel(*item.hideObject, itemRow(food).name);
 }

@@ -38,11 +38,11 @@ void NetworkPlayers::offer(SceneObject& other) {
 }
 
 void NetworkPlayers::onContactLeave(SceneObject& other) {
-  if (!touchesPickup(sight.get(), other)) leaveItem(other);
+  if (!touchesFind(sight.get(), other)) leaveItem(other);
 }
 
 void NetworkPlayers::onSeenLeave(SceneObject& item) {
-  if (!touchesPickup(&object(), item)) leaveItem(item);
+  if (!touchesFind(&object(), item)) leaveItem(item);
 }
 
 void NetworkPlayers::leaveItem(SceneObject& other) {
@@ -152,8 +152,10 @@ void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
   if (!(this->*offers)()) std::tie(tempOBJ, tempScript, canPickup) = now;
 }
 
+// Food behind a wall, seen beyond the creature, is not offered.
 bool NetworkPlayers::offersEat() const {
-  return !waitAction && tempScriptSeaweed && tempScriptSeaweed->canEat;
+  return !waitAction && tempScriptSeaweed && tempScriptSeaweed->canEat &&
+         tempScriptSeaweed->isInSightOf(tempScriptSeaweed->object(), object().position());
 }
 
 void NetworkPlayers::onGui(Gui& gui) {

@@ -131,14 +131,14 @@ bool clearlyNearer(const Rank& rank, const Rank& seen) {
 
 }  // namespace
 
-bool touchesPickup(const SceneObject* by, const SceneObject& item) {
-  if (item.tag != kPickupTag || !by || !by->active()) return false;
+bool touchesFind(const SceneObject* by, const SceneObject& item) {
+  if ((item.tag != kPickupTag && item.tag != kFoodTag) || !by || !by->active()) return false;
   if (const auto* sight = by->get<SightFeelers>()) return sight->sees(item);
   return item.engine().physics().inContact(*by, item);
 }
 
 bool stillTouches(const SceneObject& creature, const SceneObject& item, const LetGoReach& letGoReach) {
-  return creature.engine().physics().inContact(creature, item) || touchesPickup(creature.findChild(kSightName), item) ||
+  return creature.engine().physics().inContact(creature, item) || touchesFind(creature.findChild(kSightName), item) ||
          letGoReach.keeps(item);
 }
 
@@ -148,7 +148,8 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item) {
 }
 
 bool SightFeelers::sees(const SceneObject& item) const {
-  return seen.get() == &item && item.active() && physics().inContact(object(), item);
+  return (item.tag == kPickupTag || item.tag == kFoodTag) && seenOf(item.tag == kFoodTag).get() == &item &&
+         item.active() && physics().inContact(object(), item);
 }
 
 void SightFeelers::onFrame() {
@@ -187,7 +188,7 @@ void SightFeelers::onLateFrame() {
 }
 
 void SightFeelers::onContactEnter(SceneObject& other) {
-  if (other.tag != kPickupTag) return;
+  if (other.tag != kPickupTag && other.tag != kFoodTag) return;
   std::erase_if(inSight, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
   inSight.emplace_back(other);
   choose();
@@ -203,6 +204,11 @@ void SightFeelers::choose(const SceneObject* leaving) {
   std::erase_if(inSight, [&](const Ref<SceneObject>& item) {
     return !item || !item->active() || !physics().inContact(object(), *item);
   });
+  for (const bool food : {false, true}) choose(food, leaving);
+}
+
+void SightFeelers::choose(bool food, const SceneObject* leaving) {
+  Ref<SceneObject>& seen = seenOf(food);
   const Camera* camera = inSight.empty() ? nullptr : runningCamera(scene());
   SceneObject* best = nullptr;
   if (const SceneObject* creature = object().parent(); camera && creature) {
@@ -210,6 +216,7 @@ void SightFeelers::choose(const SceneObject* leaving) {
     Rank nearest{true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
     for (const Ref<SceneObject>& item : inSight) {
+      if ((item->tag == kFoodTag) != food) continue;
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       const Rank rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
@@ -227,7 +234,7 @@ void SightFeelers::choose(const SceneObject* leaving) {
 
 void SightFeelers::tell(SceneObject& item, bool began) {
   SceneObject* creature = object().parent();
-  if (!creature || item.tag != kPickupTag) return;
+  if (!creature) return;
   for (Script* script : creature->scripts()) {
     if (auto* seer = dynamic_cast<SeesItems*>(script)) began ? seer->onSeenEnter(item) : seer->onSeenLeave(item);
   }

@@ -19,8 +19,8 @@ class SeesItems {
   ~SeesItems() = default;
 };
 
-// Whether `by`, a creature or its sight, touches the pickup: the body is in contact with it, the sight sees it.
-bool touchesPickup(const SceneObject* by, const SceneObject& item);
+// Whether `by`, a creature or its sight, touches the pickup or food: the body is in contact with it, the sight sees it.
+bool touchesFind(const SceneObject* by, const SceneObject& item);
 // Whether the creature still touches the item, by body or sight, or keeps it within reach as just let go. A contact
 // that ends without a word (the thing is taken, switched off or gone, or the creature is defeated) leaves its entry
 // among what the creature touches, which this tells apart.
@@ -28,20 +28,21 @@ bool stillTouches(const SceneObject& creature, const SceneObject& item, const Le
 // Whether the pickup lies within the creature's sight, seen or not: drawn touching it, as one of a cluster may be.
 bool inSightOf(const SceneObject& creature, const SceneObject& item);
 
-// One's own creature touches pickups where the player sees it touch them. From behind and above, a creature drawn
-// over a find on the floor can swim well over it and short of it. So each of its feelers goes on along the camera's
-// sight lines, beyond the creature by up to `kBeyond`, widening as the view does, and what that touches the creature
-// touches: what it is drawn over, close by in depth. It reaches no deeper, so what lies well below or far behind is
-// not touched; nor does it come towards the camera, for what is offered is drawn whole, and a thing in front of the
-// creature would hide it. Its object, the child "sight", is active only under the owner's creature, which then
-// touches pickups by its sight as well as by its body; the parent's scripts that see items hear of them. Food it
-// touches as before, by its feelers and its ball, for food that drifts has no reach to see.
-// Of the pickups in the sight, it sees one: the one that the creature's middle is drawn over, or else nearest to. In
-// a cluster several lie in the sight at once, each further ahead coming into it before the creature is over it; the
-// one seen is the one that the player steers onto, and it changes as the creature goes from one to the next. What the
-// creature hides wholly the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
-// nothing in the sight shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by it
-// where the other is not, so that the offer does not flit between two as the creature and the camera sway.
+// One's own creature touches pickups and food where the player sees it touch them. From behind and above, a creature
+// drawn over a find on the floor can swim well over it and short of it. So each of its feelers goes on along the
+// camera's sight lines, beyond the creature by up to `kBeyond`, widening as the view does, and what that touches the
+// creature touches: what it is drawn over, close by in depth. It reaches no deeper, so what lies well below or far
+// behind is not touched; nor does it come towards the camera, for what is offered is drawn whole, and a thing in front
+// of the creature would hide it. Its object, the child "sight", is active only under the owner's creature, which then
+// touches pickups and food by its sight as well as by its body; the parent's scripts that see items hear of them. Food
+// that drifts has no reach to see, and is touched by the body alone.
+// Of the pickups in the sight it sees one, and of the food one, each chosen alike: the one that the creature's middle
+// is drawn over, or else nearest to. In a cluster several lie in the sight at once, each further ahead coming into it
+// before the creature is over it; the one seen is the one that the player steers onto, and it changes as the creature
+// goes from one to the next. What the creature hides wholly the player cannot see, and steers onto what shows beside
+// it: what is hidden is seen only where nothing in the sight shows. What it sees it goes on seeing until another is
+// clearly nearer the line, or is met by it where the other is not, so that the offer does not flit between two as the
+// creature and the camera sway.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -57,7 +58,7 @@ class SightFeelers : public Script {
   std::vector<Ref<Collider>> feelers;
   std::vector<Ref<Collider>> sight;
 
-  // Whether the sight sees the pickup now.
+  // Whether the sight sees the pickup or food now.
   bool sees(const SceneObject& item) const;
 
   void onFrame() override;
@@ -69,11 +70,15 @@ class SightFeelers : public Script {
   // Sees again among what is in the sight, `leaving` as it leaves, and tells the creature what it no longer sees and
   // what it now sees.
   void choose(const SceneObject* leaving = nullptr);
+  void choose(bool food, const SceneObject* leaving);
   void tell(SceneObject& item, bool began);
+  Ref<SceneObject>& seenOf(bool food) { return food ? seenFood : seen; }
+  const Ref<SceneObject>& seenOf(bool food) const { return food ? seenFood : seen; }
 
-  // The pickups in contact with the sight.
+  // The pickups and food in contact with the sight.
   std::vector<Ref<SceneObject>> inSight;
   Ref<SceneObject> seen;
+  Ref<SceneObject> seenFood;
 };
 
 }  // namespace zul

@@ -38,11 +38,11 @@ void TutorialPlayers::touchItem(SceneObject& item) {
 }
 
 void TutorialPlayers::onContactLeave(SceneObject& other) {
-  if (!touchesPickup(object().findChild(kSightName), other)) leaveItem(other);
+  if (!touchesFind(object().findChild(kSightName), other)) leaveItem(other);
 }
 
 void TutorialPlayers::onSeenLeave(SceneObject& item) {
-  if (!touchesPickup(&object(), item)) leaveItem(item);
+  if (!touchesFind(&object(), item)) leaveItem(item);
 }
 
 void TutorialPlayers::leaveItem(SceneObject& other) {
@@ -107,7 +107,7 @@ bool TutorialPlayers::offersPickUp() const {
 }
 
 bool TutorialPlayers::offersEat() const {
-  return hasOffer() && guiEat && tempScript->canEat;
+  return hasOffer() && guiEat && tempScript->canEat && tempScript->isInSightOf(*tempOBJ, object().position());
 }
 
 SceneObject* TutorialPlayers::offeredPickup() const {
