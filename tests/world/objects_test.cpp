@@ -437,6 +437,18 @@ TEST_F(ObjectsTest, FoodIsEatenEverywhereAndRegrowsByTideAndWand) {
   EXPECT_NEAR(secondsToRegrow(), 33, 0.3);
 }
 
+// A creature that stays where it ate is offered the food again once it has grown back.
+TEST_F(ObjectsTest, FoodThatGrowsBackWhereTheCreatureStaysIsOfferedAgain) {
+  const SceneObject& food = *spawn(host, "Seaweed", {0, 0, 0}).findChild("food");
+  approach(guest, food.position(), "eat");
+  guest.press(Button::Y);
+  world.run(0.5);
+  EXPECT_FALSE(guest.control("eat")) << "eaten";
+  ASSERT_TRUE(world.runUntil([&] { return itemOn(guest, food).canEat; }, 40));
+  world.run(0.2);
+  EXPECT_TRUE(guest.control("eat"));
+}
+
 TEST_F(ObjectsTest, AChestOpensForAVisitorWhoCanHideInsideButNotSwimThroughIt) {
   const SceneObject& chest = spawn(host, "Chest", {0, kFloor, 0});
   const Animation& lid = *chest.get<TriggerObject>()->chestAnimation;

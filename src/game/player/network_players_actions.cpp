@@ -293,7 +293,7 @@ void NetworkPlayers::eat() {
   for (const auto& [holderName, quest] : kMealQuests) {
     if (holder && holder->name == holderName) PauseMenu->questCompleted(quest);
   }
-  clearEatOffer();
+  // The offer stays, hidden while the food grows back: a creature that stays there is offered it again then.
   staticV().energyAmount += seaweedAmount;
   notice(sounds.randomEat(random()));
   PauseMenu->questCompleted("Munch on seaweed.");
