@@ -28,6 +28,11 @@ Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
   return {centre - half, centre + half};
 }
 
+// What the sight sees, and the body touches to be offered it.
+bool isFind(const SceneObject& item) {
+  return item.tag == kPickupTag || item.tag == kFoodTag;
+}
+
 const Camera* runningCamera(const Scene& scene) {
   const Camera* camera = nullptr;
   scene.forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
@@ -132,7 +137,7 @@ bool clearlyNearer(const Rank& rank, const Rank& seen) {
 }  // namespace
 
 bool touchesFind(const SceneObject* by, const SceneObject& item) {
-  if ((item.tag != kPickupTag && item.tag != kFoodTag) || !by || !by->active()) return false;
+  if (!isFind(item) || !by || !by->active()) return false;
   if (const auto* sight = by->get<SightFeelers>()) return sight->sees(item);
   return item.engine().physics().inContact(*by, item);
 }
@@ -148,8 +153,7 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item) {
 }
 
 bool SightFeelers::sees(const SceneObject& item) const {
-  return (item.tag == kPickupTag || item.tag == kFoodTag) && seenOf(item.tag == kFoodTag).get() == &item &&
-         item.active() && physics().inContact(object(), item);
+  return seenOf(item.tag == kFoodTag).get() == &item && item.active() && physics().inContact(object(), item);
 }
 
 void SightFeelers::onFrame() {
@@ -188,7 +192,7 @@ void SightFeelers::onLateFrame() {
 }
 
 void SightFeelers::onContactEnter(SceneObject& other) {
-  if (other.tag != kPickupTag && other.tag != kFoodTag) return;
+  if (!isFind(other)) return;
   std::erase_if(inSight, [&](const Ref<SceneObject>& item) { return item.get() == &other; });
   inSight.emplace_back(other);
   choose();
