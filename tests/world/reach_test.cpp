@@ -267,9 +267,9 @@ struct EveryCreature : ReachTest, testing::WithParamInterface<Creature> {};
 // That is where they touch, and as the creature skims over the item's top or swims past at the height where it arrives
 // in the match, with the find seen beneath it; never from afar, nor from well above.
 TEST_P(EveryCreature, IsOfferedWhateverItIsSeenToTouch) {
-  // Less than half a creature's length, at the item's depth: the sight goes out in steps, each a box round the whole
-  // creature.
-  constexpr float kNearEnough = 1.4f;
+  // Less than three quarters of a creature's length, at the item's depth: each feeler's way goes out in steps, each a
+  // box round the feeler, and the feelers are boxes round the model.
+  constexpr float kNearEnough = 1.15f;
   // Where a creature is made, and comes back after a defeat.
   constexpr float kArrival = 2;
   // Of the creature's middle: a share of the item's height from the floor, how far the creature's belly is above the
@@ -761,6 +761,27 @@ TEST_F(ReachTest, WhatWasTouchedAtADefeatIsNotOfferedAfterTheRespawn) {
   EXPECT_FALSE(guest.control("pickup"));
 }
 
+// A creature that is moved far at once, as at a respawn, leaves in one step all that its sight touched, and hears of
+// each in turn: first of what came into its sight first. It is offered none of them afterwards, whichever it saw.
+TEST_F(ReachTest, WhatTheSightSawIsNotOfferedOnceTheCreatureIsElsewhere) {
+  const Physics& physics = guest.engine.physics();
+  placeCreature(guest, {0, kLow, -3.5f});
+  // The far one comes into the sight first, and the near one, nearer the creature's middle, is seen.
+  const SceneObject& far = *copyOn(guest, spawn(host, "Rope", {0, kFloor, 0.5f}));
+  world.run(0.3);
+  const SceneObject& near = *copyOn(guest, spawn(host, "Rope", {0, kFloor, 0}));
+  world.run(0.3);
+  const SceneObject& sight = *creatureOf(guest).sight;
+  EXPECT_TRUE(physics.inContact(sight, far));
+  EXPECT_TRUE(touchesFind(&sight, near));
+  EXPECT_FALSE(physics.inContact(guestSwimmer.creature, near)) << "touched by body";
+  ASSERT_TRUE(guest.control("pickup"));
+  placeCreature(guest, {-30, 10, 30});
+  world.run(0.5);
+  EXPECT_FALSE(guest.control("pickup"));
+  EXPECT_FALSE(guest.control("craft"));
+}
+
 // A wall that an item lies against keeps it out of reach from the far side, even of a tail that backs into the wall and
 // pokes through it to the item, until the creature swims round.
 TEST_F(ReachTest, NothingIsOfferedThroughAWall) {
@@ -824,8 +845,7 @@ TEST_F(ReachTest, WhatIsTouchedThroughABoardLeavesTheBoardOnOffer) {
       const NetworkPlayers& self = creatureOf(swimmer.game);
       placeCreature(swimmer.game, {0, kLow, -6});
       swimmer.game.setAxis(Axis::Vertical, 0.5f);
-      const TriggerObject& coral = *behind.get<TriggerObject>();
-      EXPECT_TRUE(world.runUntil([&] { return coral.tempOBJ.get() == &self.object(); }))
+      EXPECT_TRUE(world.runUntil([&] { return swimmer.game.engine.physics().inContact(self.object(), behind); }))
           << "the nose never got through";
       int unoffered = 0;
       for (int frame = 0; frame < 60; ++frame) {

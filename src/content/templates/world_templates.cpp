@@ -108,6 +108,7 @@ void addWorldTemplates(Engine& engine) {
 
 void buildPickup(SceneObject& object, ItemState& item, const ItemShape& shape) {
   object.tag = kPickupTag;
+  item.body = shape.body;
   item.collider.emplace_back(object.add<Collider>(shape.body, Kind::Trigger));
   item.collider.emplace_back(object.add<Collider>(reachOf(shape), Kind::Reach));
   for (const Collider::Shape& solid : shape.solids) {
@@ -134,7 +135,10 @@ void buildFood(SceneObject& object, ItemState& item, ItemId food) {
   object.add<Collider>(Collider::cylinder(1.4f, item.pellets ? 8.4f : 3.4f), Kind::Trigger);
   // The trigger hugs the model, which a creature's own model reaches before its ball does. It is also the body that
   // the creature's sight meets, and that a wall can stand in front of.
-  if (const auto shape = shapeOf(food)) item.collider.emplace_back(object.add<Collider>(reachOf(*shape), Kind::Reach));
+  if (const auto shape = shapeOf(food)) {
+    item.body = shape->body;
+    item.collider.emplace_back(object.add<Collider>(reachOf(*shape), Kind::Reach));
+  }
   item.hideObject = object.addChild("model");
   addFoodModel(*item.hideObject, itemRow(food).name);
 }

@@ -1,6 +1,7 @@
 #include "game/player/sight_feelers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -26,6 +27,16 @@ Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
   const Vec3 centre = eye + (shape.centre - eye) * scale;
   const Vec3 half = shape.size * (scale / 2);
   return {centre - half, centre + half};
+}
+
+// Neither taken nor switched off: one of its colliders runs.
+bool standsFree(const SceneObject& item) {
+  for (const Script* script : item.scripts()) {
+    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
+      return std::ranges::any_of(state->collider, [](const Ref<Collider>& part) { return part && part->running(); });
+    }
+  }
+  return false;
 }
 
 // What the sight sees, and the body touches to be offered it.
@@ -72,6 +83,31 @@ Box bodyOf(const SceneObject& item) {
   }
   if (body.low.x > body.high.x) body = {Vec3(0), Vec3(0)};
   return body;
+}
+
+// Whether the box `inner`, placed by `toBox` into the space of `box`, meets that box: the two are apart only along one
+// of the fifteen directions that two boxes can be told apart by.
+bool overlaps(const Box& box, const Box& inner, const Mat4& toBox) {
+  const Vec3 half = (box.high - box.low) / 2.0f;
+  const Vec3 innerHalf = (inner.high - inner.low) / 2.0f;
+  const Vec3 apart = Vec3(toBox * Vec4((inner.low + inner.high) / 2.0f, 1)) - (box.low + box.high) / 2.0f;
+  std::array<Vec3, 3> axes;
+  for (int axis = 0; axis < 3; ++axis) axes[axis] = Vec3(toBox[axis]) * innerHalf[axis];
+  const auto separates = [&](Vec3 way) {
+    if (glm::dot(way, way) < 1e-10f) return false;
+    float reach = glm::dot(glm::abs(way), half);
+    for (const Vec3& axis : axes) reach += std::abs(glm::dot(way, axis));
+    return std::abs(glm::dot(way, apart)) > reach;
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 own(0);
+    own[axis] = 1;
+    if (separates(own) || separates(axes[axis])) return false;
+    for (const Vec3& other : axes) {
+      if (separates(glm::cross(own, other))) return false;
+    }
+  }
+  return true;
 }
 
 // How far the sight goes beyond the creature's middle, `distance` from the camera.
@@ -152,6 +188,29 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item) {
   return item.tag == kPickupTag && sight && sight->active() && item.engine().physics().inContact(*sight, item);
 }
 
+// The sight's boxes each stand round all the feelers, whose corners lie beside the creature, and meet the reach round a
+// find, which stands higher than the find so that a creature skimming over its top touches it. What the creature is
+// drawn over lies in the way of one of its feelers, at the find's own body.
+bool SightFeelers::meetsBody(const SceneObject& item) const {
+  const ItemState* state = nullptr;
+  for (const Script* script : item.scripts()) {
+    if (!state) state = dynamic_cast<const ItemState*>(script);
+  }
+  const SceneObject* creature = object().parent();
+  if (!state || !state->body || !creature) return true;
+  const Box body{state->body->centre - state->body->size / 2.0f, state->body->centre + state->body->size / 2.0f};
+  const Mat4 toCreature = glm::inverse(creature->matrix()) * item.matrix();
+  for (const Ref<Collider>& feeler : feelers) {
+    if (!feeler || !feeler->running()) continue;
+    for (int step = 0; step < kSteps; ++step) {
+      const Box near = seenAt(feeler->shape(), seenFrom, scaleAt(step));
+      const Box far = seenAt(feeler->shape(), seenFrom, scaleAt(step + 1));
+      if (overlaps({glm::min(near.low, far.low), glm::max(near.high, far.high)}, body, toCreature)) return true;
+    }
+  }
+  return false;
+}
+
 bool SightFeelers::sees(const SceneObject& item) const {
   return seenOf(item.tag == kFoodTag).get() == &item && item.active() && physics().inContact(object(), item);
 }
@@ -160,15 +219,19 @@ void SightFeelers::onFrame() {
   choose();
 }
 
+float SightFeelers::scaleAt(int step) const {
+  const float distance = glm::length(seenFrom);
+  if (distance < 1e-3f) return 1;
+  return 1 + reachBeyond(distance) * static_cast<float>(step) / kSteps / distance;
+}
+
 void SightFeelers::onLateFrame() {
   const SceneObject* creature = object().parent();
   const Camera* camera = runningCamera(scene());
   const Vec3 eye =
       creature && camera ? Vec3(glm::inverse(creature->matrix()) * Vec4(camera->object().position(), 1)) : Vec3(0);
+  seenFrom = eye;
   const float distance = glm::length(eye);
-  const float beyond = reachBeyond(distance);
-  // As a share of the distance to the camera.
-  const auto scale = [&](int step) { return 1 + beyond * static_cast<float>(step) / kSteps / distance; };
   // Each step in one box, round every feeler from that step to the next: along the way each corner moves in a straight
   // line between the two.
   const bool on = distance > 1e-3f &&
@@ -182,7 +245,7 @@ void SightFeelers::onLateFrame() {
     for (const Ref<Collider>& feeler : feelers) {
       if (!feeler || !feeler->running()) continue;
       for (const int end : {step, step + 1}) {
-        const Box seen = seenAt(feeler->shape(), eye, scale(end));
+        const Box seen = seenAt(feeler->shape(), eye, scaleAt(end));
         low = glm::min(low, seen.low);
         high = glm::max(high, seen.high);
       }
@@ -220,7 +283,7 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
     Rank nearest{true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
     for (const Ref<SceneObject>& item : inSight) {
-      if ((item->tag == kFoodTag) != food) continue;
+      if ((item->tag == kFoodTag) != food || !meetsBody(*item)) continue;
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       const Rank rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
@@ -231,7 +294,9 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
   }
   if (seen.get() == best) return;
   const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));
-  const bool stillThere = was && was->active() && physics().inContact(object(), *was);
+  // What left the sight in the same step as another, and is heard of after it, is told of now, as it is no longer
+  // seen by then.
+  const bool stillThere = was && was->active() && (physics().inContact(object(), *was) || standsFree(*was));
   if (was && (stillThere || was.get() == leaving)) tell(*was, false);
   if (best) tell(*best, true);
 }

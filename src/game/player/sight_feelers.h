@@ -36,13 +36,13 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // of the creature would hide it. Its object, the child "sight", is active only under the owner's creature, which then
 // touches pickups and food by its sight as well as by its body; the parent's scripts that see items hear of them. Food
 // that drifts has no reach to see, and is touched by the body alone.
-// Of the pickups in the sight it sees one, and of the food one, each chosen alike: the one that the creature's middle
-// is drawn over, or else nearest to. In a cluster several lie in the sight at once, each further ahead coming into it
-// before the creature is over it; the one seen is the one that the player steers onto, and it changes as the creature
-// goes from one to the next. What the creature hides wholly the player cannot see, and steers onto what shows beside
-// it: what is hidden is seen only where nothing in the sight shows. What it sees it goes on seeing until another is
-// clearly nearer the line, or is met by it where the other is not, so that the offer does not flit between two as the
-// creature and the camera sway.
+// Of the pickups in the sight it sees one, and of the food one, each chosen alike among those whose body lies in the
+// way of a feeler: the one that the creature's middle is drawn over, or else nearest to. In a cluster several lie in
+// the sight at once, each further ahead coming into it before the creature is over it; the one seen is the one that the
+// player steers onto, and it changes as the creature goes from one to the next. What the creature hides wholly the
+// player cannot see, and steers onto what shows beside it: what is hidden is seen only where nothing in the sight
+// shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by it where the other is
+// not, so that the offer does not flit between two as the creature and the camera sway.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -72,6 +72,9 @@ class SightFeelers : public Script {
   void choose(const SceneObject* leaving = nullptr);
   void choose(bool food, const SceneObject* leaving);
   void tell(SceneObject& item, bool began);
+  bool meetsBody(const SceneObject& item) const;
+  // How far the step goes, as a share of the distance from the camera to the creature.
+  float scaleAt(int step) const;
   Ref<SceneObject>& seenOf(bool food) { return food ? seenFood : seen; }
   const Ref<SceneObject>& seenOf(bool food) const { return food ? seenFood : seen; }
 
@@ -79,6 +82,8 @@ class SightFeelers : public Script {
   std::vector<Ref<SceneObject>> inSight;
   Ref<SceneObject> seen;
   Ref<SceneObject> seenFood;
+  // Where the camera was, in the creature's space, as the sight last went out.
+  Vec3 seenFrom{0};
 };
 
 }  // namespace zul

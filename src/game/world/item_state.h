@@ -17,6 +17,9 @@ struct ItemState {
   Ref<SceneObject> hideObject;
   // Off while the object is carried.
   std::vector<Ref<Collider>> collider;
+  // Where its model is, in its own space, for what one's own creature is drawn over; unset where its sight has no
+  // reach to meet, as for food that drifts.
+  std::optional<Collider::Shape> body;
   // The creature that last came into contact while the object was free.
   Ref<SceneObject> tempOBJ;
   // The craft partner, and the recipe slot that it selects; 0 for none.
