@@ -318,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(ReachTest, EveryCreature, testing::ValuesIn(kCreatures)
 // Food is offered as a pickup is: wherever a creature of any shape is seen to meet it, from any side, head or tail
 // first, as it swims past at the height where it arrives with the food seen beneath it, and not from well above.
 TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
-  // As for a pickup: the sight goes out in steps, each a box round the whole creature.
-  constexpr float kNearEnough = 1.4f;
+  // As for a pickup; no food is as long as some finds, so less.
+  constexpr float kNearEnough = 0.9f;
   constexpr float kArrival = 2;
   struct Approach {
     const char* name;
