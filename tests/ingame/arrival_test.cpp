@@ -93,6 +93,8 @@ TEST_F(ArrivalTest, EveryFrameOfARespawnDrawsTheLabelAtItsUsualSize) {
     float worst = 1;
     for (int frame = 0; frame < frames; ++frame) {
       world.step();
+      // Until the press has brought it back, the defeat screen shows.
+      if (creatureOf(guest).defeated) continue;
       const float wanted = std::min(glm::distance(label.position(), eye.position()) / kTrueSizeDistance, kLargestScale);
       const float ratio = label.scale().y / wanted;
       worst = std::max({worst, ratio, 1 / ratio});
@@ -107,6 +109,20 @@ TEST_F(ArrivalTest, EveryFrameOfARespawnDrawsTheLabelAtItsUsualSize) {
     EXPECT_LT(worstScale(20), 1.01f) << "the respawn " << respawn;
     EXPECT_GT(glm::distance(creatureOf(guest).object().position(), grave), 1) << "there was no respawn";
   }
+}
+
+// The press that respawns the creature shows the defeat screen to its last frame, and the match from the next: the two
+// are never drawn over each other.
+TEST_F(ArrivalTest, TheFrameOfTheRespawnShowsOneScreen) {
+  defeat(guest);
+  world.run(3.1);
+  ASSERT_TRUE(guest.control("Defeated!"));
+  guest.feed(PadButtonEvent{Button::A});
+  for (int frame = 0; frame < 5; ++frame) {
+    world.step();
+    EXPECT_FALSE(guest.control("Defeated!") && guest.control("symbolFin")) << "at the frame " << frame;
+  }
+  EXPECT_TRUE(guest.control("symbolFin")) << "there was no respawn";
 }
 
 // A creature may arrive touching a pickup while the loading panel still shows. The press that closes the panel closes

@@ -213,6 +213,9 @@ class pauseMenu : public GameScript {
   // The cost of the present defeat has been taken.
   bool onceDefeated = false;
   bool showButtons = false;
+  // Respawn was pressed: the creature comes back at the next pass, so that no frame shows the defeat screen and the
+  // match together.
+  bool respawning = false;
   // What it cost.
   int currentExp = 0;
   std::string itemsLost;

@@ -45,7 +45,7 @@ void pauseMenu::drawDefeat(Gui& gui) {
     gui.label(rectH(270, y + 5, 35, 35), "", icon);
     return pressed(touched, pad);
   };
-  if (iconButton(95, "restart", Button::A)) respawn();
+  if (iconButton(95, "restart", Button::A)) respawning = true;
   if (iconButton(210, "exit", Button::B)) {
     dropItems();
     resetStats();

@@ -29,6 +29,7 @@ constexpr float kLowVital = 25;
 
 void pauseMenu::onGui(Gui& gui) {
   gui.setSkin(skin);
+  if (std::exchange(respawning, false) && playerScript && playerScript->defeated) respawn();
   if (playerScript && !loadingBook) drawScreen(gui);
   input().setKeyMode(keyMode());
   sizeLabels();
