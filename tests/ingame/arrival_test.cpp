@@ -111,18 +111,26 @@ TEST_F(ArrivalTest, EveryFrameOfARespawnDrawsTheLabelAtItsUsualSize) {
   }
 }
 
-// The press that respawns the creature shows the defeat screen to its last frame, and the match from the next: the two
-// are never drawn over each other.
+// The press that respawns the creature shows the defeat screen to its last frame, and the match from the next, seen
+// from behind the creature at its new place: the two are never drawn over each other, nor the match at the grave.
 TEST_F(ArrivalTest, TheFrameOfTheRespawnShowsOneScreen) {
+  constexpr float kFollowed = 12;
   defeat(guest);
   world.run(3.1);
   ASSERT_TRUE(guest.control("Defeated!"));
+  const Vec3 grave = creatureOf(guest).object().position();
   guest.feed(PadButtonEvent{Button::A});
+  bool back = false;
   for (int frame = 0; frame < 5; ++frame) {
     world.step();
     EXPECT_FALSE(guest.control("Defeated!") && guest.control("symbolFin")) << "at the frame " << frame;
+    if (back || !guest.control("symbolFin")) continue;
+    back = true;
+    const Vec3 creature = creatureOf(guest).object().position();
+    EXPECT_GT(glm::distance(creature, grave), 1) << "there was no respawn";
+    EXPECT_LT(glm::distance(hubOf(guest).cameraObj->position(), creature), kFollowed) << "drawn from the grave";
   }
-  EXPECT_TRUE(guest.control("symbolFin")) << "there was no respawn";
+  EXPECT_TRUE(back) << "there was no respawn";
 }
 
 // A creature may arrive touching a pickup while the loading panel still shows. The press that closes the panel closes

@@ -91,6 +91,7 @@ class pauseMenu : public GameScript {
   void onFirstFrame() override;
   void onScreenResized() override { setFontSizes(); }
   void onMessage(std::string_view name, int value) override;
+  void onFrame() override;
   void onGui(Gui& gui) override;
 
   // Rebuilds the list of players, and finds the local creature.
@@ -213,7 +214,7 @@ class pauseMenu : public GameScript {
   // The cost of the present defeat has been taken.
   bool onceDefeated = false;
   bool showButtons = false;
-  // Respawn was pressed: the creature comes back at the next pass, so that no frame shows the defeat screen and the
+  // Respawn was pressed: the creature comes back in the next frame, so that no frame shows the defeat screen and the
   // match together.
   bool respawning = false;
   // What it cost.

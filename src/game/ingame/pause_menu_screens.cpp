@@ -27,9 +27,13 @@ constexpr float kLowVital = 25;
 
 }  // namespace
 
+// Before the camera follows, so that the first frame at the new place is drawn from there.
+void pauseMenu::onFrame() {
+  if (std::exchange(respawning, false) && playerScript && playerScript->defeated) respawn();
+}
+
 void pauseMenu::onGui(Gui& gui) {
   gui.setSkin(skin);
-  if (std::exchange(respawning, false) && playerScript && playerScript->defeated) respawn();
   if (playerScript && !loadingBook) drawScreen(gui);
   input().setKeyMode(keyMode());
   sizeLabels();
