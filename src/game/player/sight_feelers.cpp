@@ -29,14 +29,18 @@ Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
   return {centre - half, centre + half};
 }
 
+const ItemState* stateOf(const SceneObject& item) {
+  for (const Script* script : item.scripts()) {
+    if (const auto* state = dynamic_cast<const ItemState*>(script)) return state;
+  }
+  return nullptr;
+}
+
 // Neither taken nor switched off: one of its colliders runs.
 bool standsFree(const SceneObject& item) {
-  for (const Script* script : item.scripts()) {
-    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
-      return std::ranges::any_of(state->collider, [](const Ref<Collider>& part) { return part && part->running(); });
-    }
-  }
-  return false;
+  const ItemState* state = stateOf(item);
+  return state &&
+         std::ranges::any_of(state->collider, [](const Ref<Collider>& part) { return part && part->running(); });
 }
 
 // What the sight sees, and the body touches to be offered it.
@@ -72,17 +76,30 @@ bool meets(Vec3 from, Vec3 to, const Box& box) {
 // The pickup's body, round all its colliders, in its own space; its origin where it has none.
 Box bodyOf(const SceneObject& item) {
   Box body{Vec3(std::numeric_limits<float>::max()), Vec3(-std::numeric_limits<float>::max())};
-  for (const Script* script : item.scripts()) {
-    if (const auto* state = dynamic_cast<const ItemState*>(script)) {
-      for (const Ref<Collider>& part : state->collider) {
-        if (!part || !part->running()) continue;
-        body.low = glm::min(body.low, part->shape().centre - part->shape().size / 2.0f);
-        body.high = glm::max(body.high, part->shape().centre + part->shape().size / 2.0f);
-      }
+  if (const ItemState* state = stateOf(item)) {
+    for (const Ref<Collider>& part : state->collider) {
+      if (!part || !part->running()) continue;
+      body.low = glm::min(body.low, part->shape().centre - part->shape().size / 2.0f);
+      body.high = glm::max(body.high, part->shape().centre + part->shape().size / 2.0f);
     }
   }
   if (body.low.x > body.high.x) body = {Vec3(0), Vec3(0)};
   return body;
+}
+
+// How far the sight goes beyond the creature's middle, `distance` from the camera.
+float reachBeyond(float distance) {
+  return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
+}
+
+// What the feeler covers on its way from the step to the next, as the camera at `eye` sees it, in the creature's space.
+// Each corner moves in a straight line, so a box round both ends holds it.
+Box swept(const Collider::Shape& feeler, Vec3 eye, int step) {
+  const float distance = glm::length(eye);
+  const float share = distance < 1e-3f ? 0 : reachBeyond(distance) / SightFeelers::kSteps / distance;
+  const Box near = seenAt(feeler, eye, 1 + share * static_cast<float>(step));
+  const Box far = seenAt(feeler, eye, 1 + share * static_cast<float>(step + 1));
+  return {glm::min(near.low, far.low), glm::max(near.high, far.high)};
 }
 
 // Whether the box `inner`, placed by `toBox` into the space of `box`, meets that box: the two are apart only along one
@@ -108,11 +125,6 @@ bool overlaps(const Box& box, const Box& inner, const Mat4& toBox) {
     }
   }
   return true;
-}
-
-// How far the sight goes beyond the creature's middle, `distance` from the camera.
-float reachBeyond(float distance) {
-  return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
 }
 
 // How far the line from the creature's middle, on from the camera, passes from the item; 0 through it. Then how far it
@@ -192,10 +204,7 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item) {
 // find, which stands higher than the find so that a creature skimming over its top touches it. What the creature is
 // drawn over lies in the way of one of its feelers, at the find's own body.
 bool SightFeelers::meetsBody(const SceneObject& item) const {
-  const ItemState* state = nullptr;
-  for (const Script* script : item.scripts()) {
-    if (!state) state = dynamic_cast<const ItemState*>(script);
-  }
+  const ItemState* state = stateOf(item);
   const SceneObject* creature = object().parent();
   if (!state || !state->body || !creature) return true;
   const Box body{state->body->centre - state->body->size / 2.0f, state->body->centre + state->body->size / 2.0f};
@@ -203,9 +212,7 @@ bool SightFeelers::meetsBody(const SceneObject& item) const {
   for (const Ref<Collider>& feeler : feelers) {
     if (!feeler || !feeler->running()) continue;
     for (int step = 0; step < kSteps; ++step) {
-      const Box near = seenAt(feeler->shape(), seenFrom, scaleAt(step));
-      const Box far = seenAt(feeler->shape(), seenFrom, scaleAt(step + 1));
-      if (overlaps({glm::min(near.low, far.low), glm::max(near.high, far.high)}, body, toCreature)) return true;
+      if (overlaps(swept(feeler->shape(), seenFrom, step), body, toCreature)) return true;
     }
   }
   return false;
@@ -219,12 +226,6 @@ void SightFeelers::onFrame() {
   choose();
 }
 
-float SightFeelers::scaleAt(int step) const {
-  const float distance = glm::length(seenFrom);
-  if (distance < 1e-3f) return 1;
-  return 1 + reachBeyond(distance) * static_cast<float>(step) / kSteps / distance;
-}
-
 void SightFeelers::onLateFrame() {
   const SceneObject* creature = object().parent();
   const Camera* camera = runningCamera(scene());
@@ -232,8 +233,7 @@ void SightFeelers::onLateFrame() {
       creature && camera ? Vec3(glm::inverse(creature->matrix()) * Vec4(camera->object().position(), 1)) : Vec3(0);
   seenFrom = eye;
   const float distance = glm::length(eye);
-  // Each step in one box, round every feeler from that step to the next: along the way each corner moves in a straight
-  // line between the two.
+  // Each step in one box, round every feeler from that step to the next.
   const bool on = distance > 1e-3f &&
                   std::ranges::any_of(feelers, [](const Ref<Collider>& feeler) { return feeler && feeler->running(); });
   for (int step = 0; step < kSteps; ++step) {
@@ -244,11 +244,9 @@ void SightFeelers::onLateFrame() {
     Vec3 high(-std::numeric_limits<float>::max());
     for (const Ref<Collider>& feeler : feelers) {
       if (!feeler || !feeler->running()) continue;
-      for (const int end : {step, step + 1}) {
-        const Box seen = seenAt(feeler->shape(), eye, scaleAt(end));
-        low = glm::min(low, seen.low);
-        high = glm::max(high, seen.high);
-      }
+      const Box seen = swept(feeler->shape(), eye, step);
+      low = glm::min(low, seen.low);
+      high = glm::max(high, seen.high);
     }
     part->resize(high - low, (low + high) / 2.0f);
   }

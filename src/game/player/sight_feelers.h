@@ -73,8 +73,6 @@ class SightFeelers : public Script {
   void choose(bool food, const SceneObject* leaving);
   void tell(SceneObject& item, bool began);
   bool meetsBody(const SceneObject& item) const;
-  // How far the step goes, as a share of the distance from the camera to the creature.
-  float scaleAt(int step) const;
   Ref<SceneObject>& seenOf(bool food) { return food ? seenFood : seen; }
   const Ref<SceneObject>& seenOf(bool food) const { return food ? seenFood : seen; }
 
