@@ -20,6 +20,23 @@ TEST(Math, EulerAnglesReadBackInAFullCircle) {
   EXPECT_FLOAT_EQ(lerpAngle(10, 350, 7), -10);
 }
 
+// A triangle in the plane z = 0, and segments that end before it, beyond it, beside it and along it.
+TEST(Math, ASegmentCrossesATriangleOnlyWhereItPassesThrough) {
+  const Vec3 a{0, 0, 0}, b{2, 0, 0}, c{0, 2, 0};
+  struct Row {
+    Vec3 from, to;
+    bool crosses;
+  };
+  const Row rows[] = {
+      {{0.5f, 0.5f, 1}, {0.5f, 0.5f, -1}, true},    {{0.5f, 0.5f, -1}, {0.5f, 0.5f, 1}, true},
+      {{0.5f, 0.5f, 2}, {0.5f, 0.5f, 0.5f}, false}, {{1.5f, 1.5f, 1}, {1.5f, 1.5f, -1}, false},
+      {{-0.1f, 0.5f, 1}, {-0.1f, 0.5f, -1}, false}, {{-1, 0.5f, 0}, {3, 0.5f, 0}, false},
+  };
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    EXPECT_EQ(crosses(rows[row].from, rows[row].to, a, b, c), rows[row].crosses) << "row " << row;
+  }
+}
+
 TEST(Text, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(characterCount("añ€🐟"), 4);
   EXPECT_EQ(firstCharacters("añ€🐟", 3), "añ€");

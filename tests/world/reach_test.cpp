@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -37,6 +38,21 @@ std::vector<Vec3> modelPoints(const SceneObject& object) {
   std::vector<Vec3> points;
   collectPoints(object, glm::inverse(object.matrix()), points);
   return points;
+}
+
+// The triangles of what is drawn, in the world.
+void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles) {
+  const auto* renderer = object.get<MeshRenderer>();
+  if (renderer && renderer->mesh && object.active()) {
+    const MeshData data = renderer->mesh->build();
+    const Mat4 matrix = object.matrix();
+    for (size_t corner = 0; corner + 2 < data.indices.size(); corner += 3) {
+      std::array<Vec3, 3>& triangle = triangles.emplace_back();
+      for (size_t at = 0; at < 3; ++at)
+        triangle[at] = matrix * Vec4(data.vertices[data.indices[corner + at]].position, 1);
+    }
+  }
+  for (const SceneObject* child : object.children()) collectTriangles(*child, triangles);
 }
 
 Bounds boundsOf(const std::vector<Vec3>& points) {
@@ -512,44 +528,89 @@ TEST_F(ReachTest, InARowWhatTheCreatureIsDrawnOverIsOffered) {
 }
 
 // A find that the creature is drawn wholly over, the player does not see; the one that shows beside the creature is
-// what the player steers onto, and is offered over it. Alone, the hidden find is offered.
+// what the player steers onto, and is offered over it. Alone, the hidden find is offered. A gem fills little of its
+// box, whose corners show beside a turtle that hides the whole gem, as it swims at the height where it arrives: the
+// gem is turned and moved about behind the creature, and wherever the model hides all of it the bone is offered.
 TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
-  // Wide enough to hide a find.
-  Swimmer& swimmer = join(kCreatures[2]);
-  const NetworkPlayers& self = creatureOf(swimmer.game);
-  placeCreature(swimmer.game, {0, 4, -4});
-  // The camera comes to rest behind the creature.
-  world.run(1.5);
-  const Vec3 eye = hubOf(swimmer.game).cameraObj->position();
-  const Vec3 middle = self.object().position();
-  const Vec3 way = glm::normalize(middle - eye);
-  const auto pointsOf = [](const SceneObject& item) {
-    std::vector<Vec3> points;
-    collectPoints(*item.get<TriggerObject>()->hideObject, glm::inverse(item.matrix()), points);
-    return points;
+  struct Case {
+    Creature kind;
+    float height;
   };
-  // Its middle on the line from the camera through the creature's. The finds are moved where the creature sees them.
-  SceneObject& hidden = *copyOn(swimmer.game, spawn(host, "Emerald", {30, kFloor, 30}));
-  const Bounds model = boundsOf(pointsOf(hidden));
-  const Vec3 through = middle + way * ((kFloor + (model.low.y + model.high.y) / 2 - middle.y) / way.y);
-  hidden.setPosition({through.x, kFloor, through.z});
-  world.run(0.3);
-  ASSERT_EQ(showsBeside(swimmer, hidden, pointsOf(hidden)), 0) << "the emerald shows";
-  EXPECT_EQ(self.offeredPickup(), &hidden) << "alone";
+  // The manta is wide enough to hide a find.
+  for (const auto& [kind, height] : {Case{kCreatures[2], 4}, Case{kCreatures[1], 3}}) {
+    SCOPED_TRACE(kind.name);
+    Swimmer& swimmer = join(kind);
+    const NetworkPlayers& self = creatureOf(swimmer.game);
+    placeCreature(swimmer.game, {0, height, -4});
+    // The camera comes to rest behind the creature.
+    world.run(1.5);
+    const Vec3 eye = hubOf(swimmer.game).cameraObj->position();
+    const Vec3 middle = self.object().position();
+    const Vec3 way = glm::normalize(middle - eye);
+    const auto pointsOf = [](const SceneObject& item) {
+      std::vector<Vec3> points;
+      collectPoints(*item.get<TriggerObject>()->hideObject, glm::inverse(item.matrix()), points);
+      return points;
+    };
+    // Its middle on the line from the camera through the creature's. The finds are moved where the creature sees them.
+    SceneObject& gem = spawn(host, "Emerald", {30, kFloor, 30});
+    SceneObject& hidden = *copyOn(swimmer.game, gem);
+    const Bounds model = boundsOf(pointsOf(hidden));
+    const Vec3 through = middle + way * ((kFloor + (model.low.y + model.high.y) / 2 - middle.y) / way.y);
+    hidden.setPosition({through.x, kFloor, through.z});
+    world.run(0.3);
+    ASSERT_EQ(showsBeside(swimmer, hidden, pointsOf(hidden)), 0) << "the emerald shows";
+    EXPECT_EQ(self.offeredPickup(), &hidden) << "alone";
 
-  SceneObject& shown = *copyOn(swimmer.game, spawn(host, "Bone", {30, kFloor, 30}));
-  const std::vector<Vec3> bonePoints = pointsOf(shown);
-  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
-  bool besideIt = false;
-  for (float step = 0.4f; step < 5 && !besideIt; step += 0.1f) {
-    shown.setPosition(hidden.position() + aside * step);
-    world.run(0.2);
-    // Half of it drawn clear of the creature, half over or under it.
-    besideIt = inSightOf(self.object(), shown) && showsBeside(swimmer, shown, bonePoints) >= 0.5f;
+    SceneObject& bone = spawn(host, "Bone", {30, kFloor, 30});
+    SceneObject& shown = *copyOn(swimmer.game, bone);
+    const std::vector<Vec3> bonePoints = pointsOf(shown);
+    const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+    bool besideIt = false;
+    for (float step = 0.4f; step < 5 && !besideIt; step += 0.1f) {
+      shown.setPosition(hidden.position() + aside * step);
+      world.run(0.2);
+      // Half of it drawn clear of the creature, half over or under it.
+      besideIt = inSightOf(self.object(), shown) && showsBeside(swimmer, shown, bonePoints) >= 0.5f;
+    }
+    ASSERT_TRUE(besideIt) << "the bone never showed half beside the creature in its sight";
+    world.run(0.3);
+    EXPECT_EQ(self.offeredPickup(), &shown);
+
+    const Vec3 ahead = glm::normalize(Vec3(way.x, 0, way.z));
+    int wholly = 0;
+    for (const float turn : {0.0f, 40.0f, 80.0f, 125.0f}) {
+      for (const float along : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
+        for (const float across : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+          hidden.setPose({Vec3(through.x, kFloor, through.z) + ahead * along + aside * across, turnAbout(kUp, turn)});
+          world.run(0.2);
+          // As the model is drawn now, rocking as it swims; and the gem a tenth larger, so that it stays behind as
+          // the model rocks on.
+          std::vector<std::array<Vec3, 3>> drawn;
+          for (const SceneObject* child : self.object().children()) {
+            if (child->active() && child->name.starts_with("character")) collectTriangles(*child, drawn);
+          }
+          const Vec3 camera = hubOf(swimmer.game).cameraObj->position();
+          const Mat4 matrix = hidden.matrix();
+          const Vec3 centre = (model.low + model.high) / 2.0f;
+          const bool covered = std::ranges::all_of(pointsOf(hidden), [&](Vec3 point) {
+            const Vec3 at = matrix * Vec4(centre + (point - centre) * 1.1f, 1);
+            return std::ranges::any_of(drawn, [&](const auto& triangle) {
+              return crosses(camera, at, triangle[0], triangle[1], triangle[2]);
+            });
+          });
+          if (!covered || !inSightOf(self.object(), hidden)) continue;
+          ++wholly;
+          EXPECT_EQ(self.offeredPickup(), &shown) << "the emerald turned " << turn << ", " << along << " further and "
+                                                  << across << " to the right, wholly behind the creature";
+        }
+      }
+    }
+    EXPECT_GT(wholly, 0) << "the emerald never lay wholly behind the creature";
+    park(swimmer);
+    for (SceneObject* find : {&gem, &bone}) host.engine.network().destroy(*find);
+    world.run(0.5);
   }
-  ASSERT_TRUE(besideIt) << "the bone never showed half beside the creature in its sight";
-  world.run(0.3);
-  EXPECT_EQ(self.offeredPickup(), &shown);
 }
 
 // Two finds lie on either side of the line from the camera through the creature's middle, about as near it, and the

@@ -35,7 +35,7 @@ struct CreatureModel {
   void wearSkin(int skin) const;
 };
 
-// Adds the active child "character<number>", for 1..17; about 1.6 long.
+// Adds the active child "character<number>" (`kModelPrefix`), for 1..17; about 1.6 long.
 CreatureModel addCreature(SceneObject& parent, int number);
 // What the model of creature 1..17 fills as it swims, its rocking and the waves along its body included, in the space
 // of the parent that `addCreature` was given: where a player sees it touch things. A box for each of three slices of

@@ -40,6 +40,22 @@ bool same(Vec3 a, Vec3 b) {
   return glm::dot(a - b, a - b) < kTolerance * kTolerance;
 }
 
+bool crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 way = to - from;
+  const Vec3 side1 = b - a;
+  const Vec3 side2 = c - a;
+  const Vec3 across = glm::cross(way, side2);
+  const float det = glm::dot(side1, across);
+  if (std::abs(det) < 1e-12f) return false;
+  const Vec3 offset = from - a;
+  const float u = glm::dot(offset, across) / det;
+  if (u < 0 || u > 1) return false;
+  const Vec3 up = glm::cross(offset, side1);
+  const float v = glm::dot(way, up) / det;
+  const float along = glm::dot(side2, up) / det;
+  return v >= 0 && u + v <= 1 && along > 0 && along < 1;
+}
+
 int roundToInt(float value) {
   return static_cast<int>(std::lrint(value));
 }

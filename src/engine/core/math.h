@@ -54,6 +54,8 @@ float lerpAngle(float from, float to, float fraction);
 
 // Whether two points lie within 1e-5 of each other.
 bool same(Vec3 a, Vec3 b);
+// Whether the segment from `from` to `to` passes through the triangle before it ends; not where it only runs along it.
+bool crosses(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
 
 // Halves go to the even neighbour.
 int roundToInt(float value);

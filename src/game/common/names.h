@@ -27,6 +27,8 @@ inline constexpr const char* kDenTag = "WayPointHighTide";
 // The child of one's own creature by which it touches pickups as the player sees it touch them.
 inline constexpr const char* kSightTag = "Sight";
 inline constexpr const char* kSightName = "sight";
+// Of the child that draws a player's creature: "character1" and so on.
+inline constexpr const char* kModelPrefix = "character";
 
 inline constexpr const char* kLevelLoadedMessage = "OnNetworkLoadedLevel";
 

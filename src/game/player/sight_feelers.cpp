@@ -5,11 +5,13 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/common/names.h"
 #include "game/player/let_go_reach.h"
 #include "game/world/item_state.h"
@@ -21,6 +23,12 @@ struct Box {
   Vec3 low;
   Vec3 high;
 };
+
+using Outlines = std::unordered_map<const Mesh*, std::vector<Vec3>>;
+using Surfaces = std::unordered_map<const Mesh*, MeshData>;
+// A find of which fewer than one point of its outline in this many show beside the creature is hidden: that much is a
+// sliver at the creature's edge, drawn or not as it sways, which the player does not make out.
+constexpr size_t kSliver = 8;
 
 // The box as the camera at `eye` sees it at `scale` times its distance: each point as far again along its sight line.
 Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
@@ -52,25 +60,6 @@ const Camera* runningCamera(const Scene& scene) {
   const Camera* camera = nullptr;
   scene.forEachRunning<Camera>([&](const Camera& running) { camera = &running; });
   return camera;
-}
-
-// Whether the segment meets the box, or lies in it.
-bool meets(Vec3 from, Vec3 to, const Box& box) {
-  float enter = 0;
-  float leave = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float way = to[axis] - from[axis];
-    if (std::abs(way) < 1e-6f) {
-      if (from[axis] < box.low[axis] || from[axis] > box.high[axis]) return false;
-      continue;
-    }
-    const float near = (box.low[axis] - from[axis]) / way;
-    const float far = (box.high[axis] - from[axis]) / way;
-    enter = std::max(enter, std::min(near, far));
-    leave = std::min(leave, std::max(near, far));
-    if (enter > leave) return false;
-  }
-  return true;
 }
 
 // The pickup's body, round all its colliders, in its own space; its origin where it has none.
@@ -148,22 +137,213 @@ std::pair<float, float> offLine(const SceneObject& creature, const SceneObject& 
   return off;
 }
 
-// Whether the creature's feelers, as the camera at `eye` sees them, stand in front of the whole of the item's body.
-bool hidden(const SceneObject& creature, const std::vector<Ref<Collider>>& feelers, const SceneObject& item,
-            const Box& body, Vec3 eye) {
-  const Mat4 toCreature = glm::inverse(creature.matrix());
-  const Vec3 seenFrom = toCreature * Vec4(eye, 1);
-  const Mat4 itemToCreature = toCreature * item.matrix();
+// Calls `visit` with each mesh drawn in the object and below it, and its object.
+template <typename Visit>
+void forEachMesh(const SceneObject& object, const Visit& visit) {
+  if (!object.active()) return;
+  if (const auto* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh) visit(*renderer->mesh, object);
+  for (const SceneObject* child : object.children()) forEachMesh(*child, visit);
+}
+
+// The find's model as some of its vertices, in the world: those furthest out each way, which show first beside what
+// stands in front, and a share of the others. A gem or a coral fills little of its box, whose corners would show
+// beside a creature that hides the whole of the model.
+std::vector<Vec3> outlineOf(const SceneObject& item, const Box& body, Outlines& outlines) {
+  constexpr size_t kShare = 32;
+  std::vector<Vec3> points;
+  const ItemState* state = stateOf(item);
+  forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const Mesh& mesh, const SceneObject& object) {
+    auto [found, added] = outlines.try_emplace(&mesh);
+    std::vector<Vec3>& outline = found->second;
+    if (added) {
+      const std::vector<Vertex> vertices = mesh.build().vertices;
+      if (vertices.empty()) return;
+      for (int way = 0; way < 27; ++way) {
+        const Vec3 towards(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
+        if (way == 13) continue;
+        outline.push_back(std::ranges::max(vertices, {}, [&](const Vertex& vertex) {
+                            return glm::dot(vertex.position, towards);
+                          }).position);
+      }
+      const size_t stride = std::max<size_t>(1, vertices.size() / kShare);
+      for (size_t vertex = 0; vertex < vertices.size(); vertex += stride) outline.push_back(vertices[vertex].position);
+    }
+    const Mat4 matrix = object.matrix();
+    for (const Vec3& point : outline) points.emplace_back(matrix * Vec4(point, 1));
+  });
+  if (!points.empty()) return points;
+  // Without a model, its body's corners.
+  const Mat4 matrix = item.matrix();
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 local((corner & 1) ? body.high.x : body.low.x, (corner & 2) ? body.high.y : body.low.y,
                      (corner & 4) ? body.high.z : body.low.z);
-    const Vec3 point = itemToCreature * Vec4(local, 1);
-    const bool covered = std::ranges::any_of(feelers, [&](const Ref<Collider>& feeler) {
-      if (!feeler || !feeler->running()) return false;
+    points.emplace_back(matrix * Vec4(local, 1));
+  }
+  return points;
+}
+
+// The creature's model as the camera at `eye` sees it, as drawn now, swaying as it swims, and a grid over the part of
+// the view that it covers, which holds in each cell the triangles drawn over it. The model is only gone through once a
+// point lies within the feelers' outline, round it, for most points that show lie clear of that.
+class Silhouette {
+ public:
+  Silhouette(const SceneObject& creature, const std::vector<Ref<Collider>>& feelers, Vec3 eye, Surfaces& surfaces)
+      : creature_(creature), surfaces_(surfaces), eye_(eye) {
+    forward_ = glm::normalize(creature.position() - eye);
+    right_ = glm::normalize(glm::cross(forward_, std::abs(forward_.y) > 0.99f ? kForward : kUp));
+    up_ = glm::cross(right_, forward_);
+    const Mat4 matrix = creature.matrix();
+    for (const Ref<Collider>& feeler : feelers) {
+      if (!feeler || !feeler->running()) continue;
       const Collider::Shape& shape = feeler->shape();
-      return meets(seenFrom, point, {shape.centre - shape.size / 2.0f, shape.centre + shape.size / 2.0f});
-    });
-    if (!covered) return false;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = shape.centre + shape.size * (Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1) - 0.5f);
+        const Vec2 at = seen(matrix * Vec4(local, 1), eye_, forward_, right_, up_);
+        outlineLow_ = glm::min(outlineLow_, at);
+        outlineHigh_ = glm::max(outlineHigh_, at);
+      }
+    }
+  }
+
+  // Whether the point lies within the outline of the feelers, round the model.
+  bool mayCover(Vec3 point) const {
+    return within(seen(point, eye_, forward_, right_, up_), outlineLow_, outlineHigh_);
+  }
+
+  // Whether the model stands between the eye and the point.
+  bool covers(Vec3 point) {
+    if (!mayCover(point)) return false;
+    if (!built_) build();
+    const Vec2 at = seen(point, eye_, forward_, right_, up_);
+    if (!within(at, low_, high_)) return false;
+    const glm::ivec2 cell = cellOf(at);
+    const size_t index = static_cast<size_t>(cell.y) * kCells + static_cast<size_t>(cell.x);
+    for (size_t entry = starts_[index]; entry < starts_[index + 1]; ++entry) {
+      const auto [part, first] = triangles_[entry];
+      const Part& drawn = parts_[part];
+      const Vec3* corner = &drawn.corners[first];
+      if (crosses(drawn.eye, drawn.toMesh * Vec4(point, 1), corner[0], corner[1], corner[2])) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kCells = 16;
+
+  // A mesh of the model: its triangles in its own space, three corners each, and the eye and the way there.
+  struct Part {
+    std::vector<Vec3> corners;
+    Mat4 toMesh;
+    Vec3 eye;
+  };
+
+  // Where the point lies in the view, as seen at a distance of 1; far off behind the eye.
+  static Vec2 seen(Vec3 point, Vec3 eye, Vec3 forward, Vec3 right, Vec3 up) {
+    const Vec3 way = point - eye;
+    const float depth = glm::dot(way, forward);
+    if (depth < 1e-3f) return Vec2(std::numeric_limits<float>::max());
+    return Vec2(glm::dot(way, right), glm::dot(way, up)) / depth;
+  }
+  static bool within(Vec2 at, Vec2 low, Vec2 high) {
+    return !glm::any(glm::lessThan(at, low)) && !glm::any(glm::greaterThan(at, high));
+  }
+  glm::ivec2 cellOf(Vec2 at) const {
+    const Vec2 share = (at - low_) / glm::max(high_ - low_, Vec2(1e-6f));
+    return glm::clamp(glm::ivec2(share * static_cast<float>(kCells)), glm::ivec2(0), glm::ivec2(kCells - 1));
+  }
+
+  void build() {
+    built_ = true;
+    // Each triangle's place in the view, in the view's own measure, which the meshes' spaces share: the eye and the
+    // view's ways are taken into each, so that its corners need not be taken out.
+    std::vector<std::pair<Vec2, Vec2>> spans;
+    std::vector<std::pair<size_t, size_t>> owners;
+    for (const SceneObject* child : creature_.children()) {
+      if (!child->name.starts_with(kModelPrefix)) continue;
+      forEachMesh(*child, [&](const Mesh& mesh, const SceneObject& object) {
+        auto [found, added] = surfaces_.try_emplace(&mesh);
+        if (added) found->second = mesh.build();
+        const MeshData& data = found->second;
+        const Ref<Animation>& animation = object.get<MeshRenderer>()->animation;
+        const double cycles = animation ? animation->progress() * 2 * kPi : 0;
+        const auto swing = static_cast<float>(animation ? std::sin(cycles) : 0);
+        const auto swingAcross = static_cast<float>(animation ? std::cos(cycles) : 0);
+        const Mat4 matrix = object.matrix();
+        const glm::mat3 along = glm::transpose(glm::mat3(matrix));
+        Part& part = parts_.emplace_back(Part{{}, glm::inverse(matrix), {}});
+        part.eye = part.toMesh * Vec4(eye_, 1);
+        const Vec3 forward = along * forward_;
+        const Vec3 right = along * right_;
+        const Vec3 up = along * up_;
+        std::vector<Vec3> places;
+        std::vector<Vec2> views;
+        places.reserve(data.vertices.size());
+        views.reserve(data.vertices.size());
+        for (const Vertex& vertex : data.vertices) {
+          places.push_back(vertex.position + vertex.swaySin * swing + vertex.swayCos * swingAcross);
+          views.push_back(seen(places.back(), part.eye, forward, right, up));
+        }
+        part.corners.reserve(data.indices.size());
+        for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+          Vec2 low(std::numeric_limits<float>::max());
+          Vec2 high(-std::numeric_limits<float>::max());
+          for (size_t corner = first; corner < first + 3; ++corner) {
+            part.corners.push_back(places.at(data.indices[corner]));
+            low = glm::min(low, views.at(data.indices[corner]));
+            high = glm::max(high, views.at(data.indices[corner]));
+          }
+          spans.emplace_back(low, high);
+          owners.emplace_back(parts_.size() - 1, first);
+          low_ = glm::min(low_, low);
+          high_ = glm::max(high_, high);
+        }
+      });
+    }
+    // Counted first, then filled, cell by cell.
+    starts_.assign(kCells * kCells + 1, 0);
+    const auto forEachCell = [&](const std::pair<Vec2, Vec2>& span, const auto& visit) {
+      const glm::ivec2 from = cellOf(span.first);
+      const glm::ivec2 to = cellOf(span.second);
+      for (int row = from.y; row <= to.y; ++row) {
+        for (int column = from.x; column <= to.x; ++column)
+          visit(static_cast<size_t>(row) * kCells + static_cast<size_t>(column));
+      }
+    };
+    for (const auto& span : spans) forEachCell(span, [&](size_t cell) { ++starts_[cell + 1]; });
+    for (size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
+    std::vector<size_t> filled(starts_.begin(), starts_.end() - 1);
+    triangles_.resize(starts_.back());
+    for (size_t triangle = 0; triangle < spans.size(); ++triangle) {
+      forEachCell(spans[triangle], [&](size_t cell) { triangles_[filled[cell]++] = owners[triangle]; });
+    }
+  }
+
+  const SceneObject& creature_;
+  Surfaces& surfaces_;
+  bool built_ = false;
+  Vec3 eye_;
+  Vec3 forward_{0};
+  Vec3 right_{0};
+  Vec3 up_{0};
+  Vec2 outlineLow_{std::numeric_limits<float>::max()};
+  Vec2 outlineHigh_{-std::numeric_limits<float>::max()};
+  std::vector<Part> parts_;
+  Vec2 low_{std::numeric_limits<float>::max()};
+  Vec2 high_{-std::numeric_limits<float>::max()};
+  // Where each cell's triangles start among `triangles_`, with the end last; a triangle is its part and first corner.
+  std::vector<size_t> starts_;
+  std::vector<std::pair<size_t, size_t>> triangles_;
+};
+
+// Whether the creature hides all but a sliver of the points, in the world. Those clear of its outline count first.
+bool hidden(Silhouette& model, const std::vector<Vec3>& points) {
+  if (points.empty()) return false;
+  const size_t allowed = (points.size() - 1) / kSliver;
+  const auto beside = std::ranges::count_if(points, [&](Vec3 point) { return !model.mayCover(point); });
+  if (static_cast<size_t>(beside) > allowed) return false;
+  size_t shows = 0;
+  for (const Vec3& point : points) {
+    if (!model.covers(point) && ++shows > allowed) return false;
   }
   return true;
 }
@@ -280,11 +460,13 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
     const Vec3 eye = camera->object().position();
     Rank nearest{true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
+    std::optional<Silhouette> model;
     for (const Ref<SceneObject>& item : inSight) {
       if ((item->tag == kFoodTag) != food || !meetsBody(*item)) continue;
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
-      const Rank rank{hidden(*creature, feelers, *item, body, eye), off, offMiddle};
+      if (!model) model.emplace(*creature, feelers, eye, surfaces);
+      const Rank rank{hidden(*model, outlineOf(*item, body, outlines)), off, offMiddle};
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
       if (item == seen) seenRank = rank;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/script.h"
 
 namespace zul {
@@ -39,10 +41,10 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // Of the pickups in the sight it sees one, and of the food one, each chosen alike among those whose body lies in the
 // way of a feeler: the one that the creature's middle is drawn over, or else nearest to. In a cluster several lie in
 // the sight at once, each further ahead coming into it before the creature is over it; the one seen is the one that the
-// player steers onto, and it changes as the creature goes from one to the next. What the creature hides wholly the
-// player cannot see, and steers onto what shows beside it: what is hidden is seen only where nothing in the sight
-// shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by it where the other is
-// not, so that the offer does not flit between two as the creature and the camera sway.
+// player steers onto, and it changes as the creature goes from one to the next. What the creature's model hides, all
+// but a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only
+// where nothing in the sight shows. What it sees it goes on seeing until another is clearly nearer the line, or is met
+// by it where the other is not, so that the offer does not flit between two as the creature and the camera sway.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -82,6 +84,9 @@ class SightFeelers : public Script {
   Ref<SceneObject> seenFood;
   // Where the camera was, in the creature's space, as the sight last went out.
   Vec3 seenFrom{0};
+  // Of each mesh, as it is first needed: some vertices of a find's, and the whole of the creature's.
+  std::unordered_map<const Mesh*, std::vector<Vec3>> outlines;
+  std::unordered_map<const Mesh*, MeshData> surfaces;
 };
 
 }  // namespace zul

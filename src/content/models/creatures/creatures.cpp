@@ -4,6 +4,7 @@
 #include "content/models/kit/model.h"
 #include "content/skins/name_colours.h"
 #include "engine/engine.h"
+#include "game/common/names.h"
 #include "game/player/appearance.h"
 
 namespace zul {
@@ -179,7 +180,7 @@ std::string_view creatureName(int number) {
 }
 
 CreatureModel addCreature(SceneObject& parent, int number) {
-  const std::string name = "character" + std::to_string(number);
+  const std::string name = kModelPrefix + std::to_string(number);
   const Stock& stock = stockOf(parent.engine().assets(), name, kSpecies.at(number - 1));
   const float factor = kAniSpeed.at(number - 1);
   CreatureModel model = assemble(parent.addChild(name), stock, factor * kFullRate, factor * kCruisingRate);
