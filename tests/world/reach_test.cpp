@@ -649,6 +649,53 @@ TEST_F(ReachTest, TwoFindsAboutAsNearTheCreatureDoNotTakeTurnsAsItSways) {
   EXPECT_EQ(self.offeredPickup(), &other);
 }
 
+// A turtle swims slowly over two finds that lie close together, from three sides, at the height where it arrives and
+// lower: the offer goes from one to the other as the creature does, and never back within half a second, as the
+// creature's sway hides one and shows it again at its edge or the line through its middle grazes one. What the body
+// touches is offered by the body's own rule, the one touched last, which may go back; that is left out.
+TEST_F(ReachTest, TwoFindsCloseTogetherAreOfferedInTurnAsTheCreatureSwimsOverThem) {
+  constexpr float kArrival = 2;
+  // Frames of half a second.
+  constexpr int kBack = 15;
+  Swimmer& swimmer = join(kCreatures[1]);
+  const NetworkPlayers& self = creatureOf(swimmer.game);
+  const Physics& physics = swimmer.game.engine.physics();
+  const char* const kPairs[][2] = {{"Emerald", "Rope"}, {"Sign Sun", "Emerald"}, {"Metal", "Rope"}, {"Pearl", "Bone"}};
+  for (const auto& [first, second] : kPairs) {
+    SceneObject& one = spawn(host, first, {0, kFloor, 0}, 20);
+    SceneObject& other = spawn(host, second, {0.9f, kFloor, 0.7f}, 70);
+    world.run(0.5);
+    for (const float heading : {0.0f, 60.0f, 150.0f}) {
+      for (const float height : {kArrival, 0.5f}) {
+        SCOPED_TRACE(std::string(first) + " and " + second + ", heading " + std::to_string(heading) + ", at " +
+                     std::to_string(height));
+        const Vec3 middle{0.45f, height, 0.35f};
+        const Vec3 way = turnAbout(kUp, heading) * kForward;
+        placeCreature(swimmer.game, middle - way * 6.0f, heading);
+        // The camera comes round behind it first.
+        world.run(1);
+        swimmer.game.setAxis(Axis::Vertical, 0.35f);
+        // What is offered by the sight, and from which frame.
+        std::vector<std::pair<const SceneObject*, int>> offers;
+        for (int frame = 0; frame < 500 && glm::dot(swimmer.creature.position() - middle, way) < 4; ++frame) {
+          world.step();
+          const SceneObject* now = self.offeredPickup();
+          if (!now || physics.inContact(swimmer.creature, *now) || (!offers.empty() && offers.back().first == now))
+            continue;
+          if (offers.size() >= 2 && offers[offers.size() - 2].first == now && frame - offers.back().second < kBack) {
+            ADD_FAILURE() << "back to " << now->name << " at frame " << frame;
+          }
+          offers.emplace_back(now, frame);
+        }
+        swimmer.game.setAxis(Axis::Vertical, 0);
+        EXPECT_FALSE(offers.empty()) << "nothing was offered";
+      }
+    }
+    for (SceneObject* find : {&one, &other}) host.engine.network().destroy(*find);
+    world.run(0.5);
+  }
+}
+
 // A creature whose hand is full touches a pearl and is offered nothing; once still, it takes up its empty hand, and
 // that hand is offered what it touches, without swimming off and back.
 TEST_F(ReachTest, TheHandTakenUpIsOfferedWhatTheCreatureTouches) {

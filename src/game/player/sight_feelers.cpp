@@ -29,6 +29,10 @@ using Surfaces = std::unordered_map<const Mesh*, MeshData>;
 // A find of which fewer than one point of its outline in this many show beside the creature is hidden: that much is a
 // sliver at the creature's edge, drawn or not as it sways, which the player does not make out.
 constexpr size_t kSliver = 8;
+// In seconds: how long what is seen goes on showing once it is hidden, and how long what was passed over for another
+// waits before it can win back.
+constexpr double kHiddenHold = 0.3;
+constexpr double kBack = 0.5;
 
 // The box as the camera at `eye` sees it at `scale` times its distance: each point as far again along its sight line.
 Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
@@ -158,15 +162,19 @@ std::vector<Vec3> outlineOf(const SceneObject& item, const Box& body, Outlines& 
     if (added) {
       const std::vector<Vertex> vertices = mesh.build().vertices;
       if (vertices.empty()) return;
+      // Each place once, as corners are shared: what shows counts by how much of the model it is.
+      const auto add = [&](Vec3 place) {
+        if (std::ranges::none_of(outline, [&](Vec3 other) { return same(place, other); })) outline.push_back(place);
+      };
       for (int way = 0; way < 27; ++way) {
         const Vec3 towards(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
         if (way == 13) continue;
-        outline.push_back(std::ranges::max(vertices, {}, [&](const Vertex& vertex) {
-                            return glm::dot(vertex.position, towards);
-                          }).position);
+        add(std::ranges::max(vertices, {}, [&](const Vertex& vertex) {
+              return glm::dot(vertex.position, towards);
+            }).position);
       }
       const size_t stride = std::max<size_t>(1, vertices.size() / kShare);
-      for (size_t vertex = 0; vertex < vertices.size(); vertex += stride) outline.push_back(vertices[vertex].position);
+      for (size_t vertex = 0; vertex < vertices.size(); vertex += stride) add(vertices[vertex].position);
     }
     const Mat4 matrix = object.matrix();
     for (const Vec3& point : outline) points.emplace_back(matrix * Vec4(point, 1));
@@ -210,10 +218,23 @@ class Silhouette {
     return within(seen(point, eye_, forward_, right_, up_), outlineLow_, outlineHigh_);
   }
 
-  // Whether the model stands between the eye and the point.
+  // Whether the model stands between the eye and the point, or is drawn within `kRim` of it: what shows by less than
+  // that is not made out, and the model sways by more from frame to frame.
   bool covers(Vec3 point) {
     if (!mayCover(point)) return false;
     if (!built_) build();
+    const float depth = glm::dot(point - eye_, forward_);
+    constexpr Vec2 kAround[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    return std::ranges::any_of(
+        kAround, [&](Vec2 way) { return coversExactly(point + (right_ * way.x + up_ * way.y) * (kRim * depth)); });
+  }
+
+ private:
+  static constexpr int kCells = 16;
+  // As seen at a distance of 1: about two pixels of a screen 540 high.
+  static constexpr float kRim = 0.004f;
+
+  bool coversExactly(Vec3 point) const {
     const Vec2 at = seen(point, eye_, forward_, right_, up_);
     if (!within(at, low_, high_)) return false;
     const glm::ivec2 cell = cellOf(at);
@@ -226,9 +247,6 @@ class Silhouette {
     }
     return false;
   }
-
- private:
-  static constexpr int kCells = 16;
 
   // A mesh of the model: its triangles in its own space, three corners each, and the eye and the way there.
   struct Part {
@@ -348,15 +366,18 @@ bool hidden(Silhouette& model, const std::vector<Vec3>& points) {
   return true;
 }
 
-// Hidden wholly or not, how far the line through the creature's middle passes from the item, and from its middle.
-using Rank = std::tuple<bool, float, float>;
+// Whether it was just passed over for the one seen, hidden or not, how far the line through the creature's middle
+// passes from the item, and from its middle.
+using Rank = std::tuple<bool, bool, float, float>;
 
 // Whether `rank` is nearer than `seen` by more than the creature and the camera sway: two finds about as near the line
-// would otherwise take turns from frame to frame. One that the line meets wins over one that it misses at once.
+// would otherwise take turns from frame to frame. One that the line meets wins over one that it misses at once. What
+// was just passed over for the one seen does not win back so soon.
 bool clearlyNearer(const Rank& rank, const Rank& seen) {
   constexpr float kSway = 0.3f;
-  const auto [hides, off, offMiddle] = rank;
-  const auto [seenHides, seenOff, seenOffMiddle] = seen;
+  const auto [back, hides, off, offMiddle] = rank;
+  const auto [seenBack, seenHides, seenOff, seenOffMiddle] = seen;
+  if (back) return false;
   if (hides != seenHides) return !hides;
   if (off == 0 && seenOff == 0) return offMiddle + kSway < seenOffMiddle;
   return off == 0 || off + kSway < seenOff;
@@ -399,7 +420,7 @@ bool SightFeelers::meetsBody(const SceneObject& item) const {
 }
 
 bool SightFeelers::sees(const SceneObject& item) const {
-  return seenOf(item.tag == kFoodTag).get() == &item && item.active() && physics().inContact(object(), item);
+  return choiceOf(item.tag == kFoodTag).seen.get() == &item && item.active() && physics().inContact(object(), item);
 }
 
 void SightFeelers::onFrame() {
@@ -453,12 +474,14 @@ void SightFeelers::choose(const SceneObject* leaving) {
 }
 
 void SightFeelers::choose(bool food, const SceneObject* leaving) {
-  Ref<SceneObject>& seen = seenOf(food);
+  Choice& choice = choiceOf(food);
+  Ref<SceneObject>& seen = choice.seen;
+  const double now = engine().clock().now;
   const Camera* camera = inSight.empty() ? nullptr : runningCamera(scene());
   SceneObject* best = nullptr;
   if (const SceneObject* creature = object().parent(); camera && creature) {
     const Vec3 eye = camera->object().position();
-    Rank nearest{true, std::numeric_limits<float>::max(), 0};
+    Rank nearest{true, true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
     std::optional<Silhouette> model;
     for (const Ref<SceneObject>& item : inSight) {
@@ -466,13 +489,27 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       if (!model) model.emplace(*creature, feelers, eye, surfaces);
-      const Rank rank{hidden(*model, outlineOf(*item, body, outlines)), off, offMiddle};
+      const bool back = item == choice.before && now - choice.passedOver < kBack;
+      Rank rank{back, hidden(*model, outlineOf(*item, body, outlines)), off, offMiddle};
+      if (item == seen) {
+        // What is seen goes on showing for a moment once it is hidden, or it would take turns with another as it
+        // sways at the creature's edge.
+        if (!std::get<1>(rank)) {
+          choice.hiddenSince = -1;
+        } else if (choice.hiddenSince < 0) {
+          choice.hiddenSince = now;
+        }
+        if (choice.hiddenSince >= 0 && now - choice.hiddenSince < kHiddenHold) std::get<1>(rank) = false;
+        seenRank = rank;
+      }
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
-      if (item == seen) seenRank = rank;
     }
     if (seenRank && !clearlyNearer(nearest, *seenRank)) best = seen.get();
   }
   if (seen.get() == best) return;
+  choice.hiddenSince = -1;
+  choice.before = seen;
+  choice.passedOver = now;
   const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));
   // What left the sight in the same step as another, and is heard of after it, is told of now, as it is no longer
   // seen by then.

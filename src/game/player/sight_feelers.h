@@ -44,7 +44,9 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // player steers onto, and it changes as the creature goes from one to the next. What the creature's model hides, all
 // but a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only
 // where nothing in the sight shows. What it sees it goes on seeing until another is clearly nearer the line, or is met
-// by it where the other is not, so that the offer does not flit between two as the creature and the camera sway.
+// by it where the other is not, and for a moment once the creature hides it; and what it passed over for another does
+// not win back within half a second: so that the offer does not flit between two as the creature and the camera sway
+// and the creature's edge goes over a find and back.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -75,13 +77,22 @@ class SightFeelers : public Script {
   void choose(bool food, const SceneObject* leaving);
   void tell(SceneObject& item, bool began);
   bool meetsBody(const SceneObject& item) const;
-  Ref<SceneObject>& seenOf(bool food) { return food ? seenFood : seen; }
-  const Ref<SceneObject>& seenOf(bool food) const { return food ? seenFood : seen; }
+  // What the sight chose among the pickups, or among the food.
+  struct Choice {
+    Ref<SceneObject> seen;
+    // Since when what is seen has been hidden by the creature; below 0 while it shows.
+    double hiddenSince = -1;
+    // What was seen before it, and when the sight passed it over for what it sees now.
+    Ref<SceneObject> before;
+    double passedOver = 0;
+  };
+  Choice& choiceOf(bool food) { return food ? foodChoice : pickupChoice; }
+  const Choice& choiceOf(bool food) const { return food ? foodChoice : pickupChoice; }
 
   // The pickups and food in contact with the sight.
   std::vector<Ref<SceneObject>> inSight;
-  Ref<SceneObject> seen;
-  Ref<SceneObject> seenFood;
+  Choice pickupChoice;
+  Choice foodChoice;
   // Where the camera was, in the creature's space, as the sight last went out.
   Vec3 seenFrom{0};
   // Of each mesh, as it is first needed: some vertices of a find's, and the whole of the creature's.
