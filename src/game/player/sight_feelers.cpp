@@ -24,6 +24,17 @@ struct Box {
   Vec3 high;
 };
 
+// The box that the shape stands in, in its object's space.
+Box boxOf(const Collider::Shape& shape) {
+  return {shape.centre - shape.size / 2.0f, shape.centre + shape.size / 2.0f};
+}
+
+// One of the box's eight corners, by the bits of `corner`: x, y, z.
+Vec3 cornerOf(const Box& box, int corner) {
+  return {(corner & 1) ? box.high.x : box.low.x, (corner & 2) ? box.high.y : box.low.y,
+          (corner & 4) ? box.high.z : box.low.z};
+}
+
 using Outlines = std::unordered_map<const Mesh*, std::vector<Vec3>>;
 using Surfaces = std::unordered_map<const Mesh*, MeshData>;
 // A find of which fewer than one point of its outline in this many show beside the creature is hidden: that much is a
@@ -72,8 +83,9 @@ Box bodyOf(const SceneObject& item) {
   if (const ItemState* state = stateOf(item)) {
     for (const Ref<Collider>& part : state->collider) {
       if (!part || !part->running()) continue;
-      body.low = glm::min(body.low, part->shape().centre - part->shape().size / 2.0f);
-      body.high = glm::max(body.high, part->shape().centre + part->shape().size / 2.0f);
+      const Box box = boxOf(part->shape());
+      body.low = glm::min(body.low, box.low);
+      body.high = glm::max(body.high, box.high);
     }
   }
   if (body.low.x > body.high.x) body = {Vec3(0), Vec3(0)};
@@ -182,11 +194,7 @@ std::vector<Vec3> outlineOf(const SceneObject& item, const Box& body, Outlines& 
   if (!points.empty()) return points;
   // Without a model, its body's corners.
   const Mat4 matrix = item.matrix();
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 local((corner & 1) ? body.high.x : body.low.x, (corner & 2) ? body.high.y : body.low.y,
-                     (corner & 4) ? body.high.z : body.low.z);
-    points.emplace_back(matrix * Vec4(local, 1));
-  }
+  for (int corner = 0; corner < 8; ++corner) points.emplace_back(matrix * Vec4(cornerOf(body, corner), 1));
   return points;
 }
 
@@ -203,10 +211,9 @@ class Silhouette {
     const Mat4 matrix = creature.matrix();
     for (const Ref<Collider>& feeler : feelers) {
       if (!feeler || !feeler->running()) continue;
-      const Collider::Shape& shape = feeler->shape();
+      const Box box = boxOf(feeler->shape());
       for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local = shape.centre + shape.size * (Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1) - 0.5f);
-        const Vec2 at = seen(matrix * Vec4(local, 1), eye_, forward_, right_, up_);
+        const Vec2 at = seen(matrix * Vec4(cornerOf(box, corner), 1), eye_, forward_, right_, up_);
         outlineLow_ = glm::min(outlineLow_, at);
         outlineHigh_ = glm::max(outlineHigh_, at);
       }
@@ -408,7 +415,7 @@ bool SightFeelers::meetsBody(const SceneObject& item) const {
   const ItemState* state = stateOf(item);
   const SceneObject* creature = object().parent();
   if (!state || !state->body || !creature) return true;
-  const Box body{state->body->centre - state->body->size / 2.0f, state->body->centre + state->body->size / 2.0f};
+  const Box body = boxOf(*state->body);
   const Mat4 toCreature = glm::inverse(creature->matrix()) * item.matrix();
   for (const Ref<Collider>& feeler : feelers) {
     if (!feeler || !feeler->running()) continue;
