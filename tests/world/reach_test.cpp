@@ -40,19 +40,25 @@ std::vector<Vec3> modelPoints(const SceneObject& object) {
   return points;
 }
 
-// The triangles of what is drawn, in the world.
-void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles) {
+// The triangles of what is drawn, in the world; swayed to `phase` of its beat, where there is one.
+void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles,
+                      std::optional<float> phase = {}) {
   const auto* renderer = object.get<MeshRenderer>();
   if (renderer && renderer->mesh && object.active()) {
     const MeshData data = renderer->mesh->build();
     const Mat4 matrix = object.matrix();
     for (size_t corner = 0; corner + 2 < data.indices.size(); corner += 3) {
       std::array<Vec3, 3>& triangle = triangles.emplace_back();
-      for (size_t at = 0; at < 3; ++at)
-        triangle[at] = matrix * Vec4(data.vertices[data.indices[corner + at]].position, 1);
+      for (size_t at = 0; at < 3; ++at) {
+        const Vertex& vertex = data.vertices[data.indices[corner + at]];
+        const Vec3 swayed =
+            phase ? vertex.position + vertex.swaySin * std::sin(*phase) + vertex.swayCos * std::cos(*phase)
+                  : vertex.position;
+        triangle[at] = matrix * Vec4(swayed, 1);
+      }
     }
   }
-  for (const SceneObject* child : object.children()) collectTriangles(*child, triangles);
+  for (const SceneObject* child : object.children()) collectTriangles(*child, triangles, phase);
 }
 
 Bounds boundsOf(const std::vector<Vec3>& points) {
@@ -609,6 +615,129 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
     EXPECT_GT(wholly, 0) << "the emerald never lay wholly behind the creature";
     park(swimmer);
     for (SceneObject* find : {&gem, &bone}) host.engine.network().destroy(*find);
+    world.run(0.5);
+  }
+}
+
+// A coral, a sign or a fence fills little of its box, which the creature's sight can meet where the find is drawn well
+// clear of the creature. The gem that the creature has swum onto, and is drawn over, is what the player steered onto,
+// and is offered over it, though the creature hides it: the find is moved about beside the creature, and turned, and
+// wherever it is drawn clear of the creature by some pixels, the gem is offered. What the body touches is offered by
+// the body's own rule, and is left out.
+TEST_F(ReachTest, WhatTheCreatureIsDrawnOverIsOfferedOverWhatIsDrawnClearOfIt) {
+  // As seen at a distance of 1: about ten pixels of a screen 540 high, more than the model rocks by.
+  constexpr float kClear = 0.02f;
+  struct Case {
+    Creature kind;
+    float height;
+  };
+  const auto pointsOf = [](const SceneObject& item) {
+    std::vector<Vec3> points;
+    collectPoints(*item.get<TriggerObject>()->hideObject, glm::mat4(1), points);
+    return points;
+  };
+  for (const auto& [kind, height] : {Case{kCreatures[2], 4}, Case{kCreatures[1], 3}}) {
+    Swimmer& swimmer = join(kind);
+    const NetworkPlayers& self = creatureOf(swimmer.game);
+    const Physics& physics = swimmer.game.engine.physics();
+    placeCreature(swimmer.game, {0, height, -4});
+    world.run(1.5);
+    const Vec3 eye = hubOf(swimmer.game).cameraObj->position();
+    const Vec3 middle = self.object().position();
+    const Vec3 way = glm::normalize(middle - eye);
+    const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+    const Vec3 across = glm::cross(aside, way);
+    // The creature as drawn on the screen, at every phase of its beat: its triangles as seen at a distance of 1.
+    const auto onScreen = [&](Vec3 point) {
+      const float depth = std::max(glm::dot(point - eye, way), 1e-3f);
+      return Vec2(glm::dot(point - eye, aside), glm::dot(point - eye, across)) / depth;
+    };
+    struct Triangle {
+      std::array<Vec2, 3> corners;
+      Vec2 low;
+      Vec2 high;
+    };
+    std::vector<Triangle> drawn;
+    for (int phase = 0; phase < 8; ++phase) {
+      std::vector<std::array<Vec3, 3>> swayed;
+      for (const SceneObject* child : self.object().children()) {
+        if (child->active() && child->name.starts_with("character"))
+          collectTriangles(*child, swayed, static_cast<float>(phase) * kPi / 4);
+      }
+      for (const auto& triangle : swayed) {
+        const std::array<Vec2, 3> corners{onScreen(triangle[0]), onScreen(triangle[1]), onScreen(triangle[2])};
+        drawn.push_back({corners, glm::min(glm::min(corners[0], corners[1]), corners[2]),
+                         glm::max(glm::max(corners[0], corners[1]), corners[2])});
+      }
+    }
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    for (const Triangle& triangle : drawn) {
+      low = glm::min(low, triangle.low);
+      high = glm::max(high, triangle.high);
+    }
+    const auto drawnOver = [&](Vec2 at) {
+      if (glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high))) return false;
+      return std::ranges::any_of(drawn, [&](const Triangle& triangle) {
+        if (glm::any(glm::lessThan(at, triangle.low)) || glm::any(glm::greaterThan(at, triangle.high))) return false;
+        const auto side = [&](int from) {
+          const Vec2 edge = triangle.corners[(from + 1) % 3] - triangle.corners[from];
+          const Vec2 to = at - triangle.corners[from];
+          return edge.x * to.y - edge.y * to.x;
+        };
+        const float first = side(0);
+        const float second = side(1);
+        const float third = side(2);
+        return (first >= 0 && second >= 0 && third >= 0) || (first <= 0 && second <= 0 && third <= 0);
+      });
+    };
+    // Clear of the creature by `kClear` at every phase of its beat.
+    const auto drawnClear = [&](const SceneObject& item) {
+      return std::ranges::none_of(pointsOf(item), [&](Vec3 point) {
+        const Vec2 at = onScreen(point);
+        for (int side = 0; side < 8; ++side) {
+          const float turn = static_cast<float>(side) * kPi / 4;
+          if (drawnOver(at + Vec2(std::cos(turn), std::sin(turn)) * kClear)) return true;
+        }
+        return drawnOver(at);
+      });
+    };
+    SceneObject& spawnedGem = spawn(host, "Emerald", {30, kFloor, 30});
+    SceneObject& gem = *copyOn(swimmer.game, spawnedGem);
+    const Bounds gemModel = boundsOf(modelPoints(gem));
+    const Vec3 through = middle + way * ((kFloor + (gemModel.low.y + gemModel.high.y) / 2 - middle.y) / way.y);
+    gem.setPosition({through.x, kFloor, through.z});
+    world.run(0.3);
+    ASSERT_TRUE(std::ranges::all_of(pointsOf(gem), [&](Vec3 point) { return drawnOver(onScreen(point)); }))
+        << kind.name << ": the emerald shows";
+    ASSERT_EQ(self.offeredPickup(), &gem) << kind.name;
+    const Vec3 below{middle.x, kFloor, middle.z};
+    for (const char* name : {"Coral Pink", "Sign Sun", "Fence"}) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + name);
+      SceneObject& spawned = spawn(host, name, {-30, kFloor, 30});
+      SceneObject& find = *copyOn(swimmer.game, spawned);
+      int clear = 0;
+      for (const float turn : {0.0f, 60.0f, 120.0f}) {
+        for (const float along : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f}) {
+          for (const float off : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+            const Vec3 at = below + (through - below) * along - aside * off;
+            find.setPose({{at.x, kFloor, at.z}, turnAbout(kUp, turn)});
+            // Longer than it takes what was passed over to win back.
+            world.run(0.6);
+            if (!inSightOf(self.object(), find) || physics.inContact(swimmer.creature, find) || !drawnClear(find))
+              continue;
+            ++clear;
+            EXPECT_EQ(self.offeredPickup(), &gem)
+                << "turned " << turn << ", " << along << " of the way and " << off << " to the left, drawn clear";
+          }
+        }
+      }
+      EXPECT_GT(clear, 0) << "never in the sight and drawn clear";
+      host.engine.network().destroy(spawned);
+      world.run(0.5);
+    }
+    park(swimmer);
+    host.engine.network().destroy(spawnedGem);
     world.run(0.5);
   }
 }

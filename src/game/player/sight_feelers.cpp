@@ -37,12 +37,13 @@ Vec3 cornerOf(const Box& box, int corner) {
 
 using Outlines = std::unordered_map<const Mesh*, std::vector<Vec3>>;
 using Surfaces = std::unordered_map<const Mesh*, MeshData>;
+
 // A find of which fewer than one point of its outline in this many show beside the creature is hidden: that much is a
 // sliver at the creature's edge, drawn or not as it sways, which the player does not make out.
 constexpr size_t kSliver = 8;
-// In seconds: how long what is seen goes on showing once it is hidden, and how long what was passed over for another
-// waits before it can win back.
-constexpr double kHiddenHold = 0.3;
+// In seconds: how long what is seen goes on showing once it is hidden, and touching once it is drawn clear, and how
+// long what was passed over for another waits before it can win back.
+constexpr double kHold = 0.3;
 constexpr double kBack = 0.5;
 
 // The box as the camera at `eye` sees it at `scale` times its distance: each point as far again along its sight line.
@@ -161,41 +162,80 @@ void forEachMesh(const SceneObject& object, const Visit& visit) {
   for (const SceneObject* child : object.children()) forEachMesh(*child, visit);
 }
 
-// The find's model as some of its vertices, in the world: those furthest out each way, which show first beside what
-// stands in front, and a share of the others. A gem or a coral fills little of its box, whose corners would show
-// beside a creature that hides the whole of the model.
-std::vector<Vec3> outlineOf(const SceneObject& item, const Box& body, Outlines& outlines) {
-  constexpr size_t kShare = 32;
+// Points of the find's model, in the world: of each of its meshes those that `pick` takes from it, kept in `picked`.
+// Without a model, its body's corners.
+template <typename Pick>
+std::vector<Vec3> pointsOf(const SceneObject& item, const Box& body, Outlines& picked, const Pick& pick) {
   std::vector<Vec3> points;
   const ItemState* state = stateOf(item);
   forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const Mesh& mesh, const SceneObject& object) {
-    auto [found, added] = outlines.try_emplace(&mesh);
-    std::vector<Vec3>& outline = found->second;
-    if (added) {
-      const std::vector<Vertex> vertices = mesh.build().vertices;
-      if (vertices.empty()) return;
-      // Each place once, as corners are shared: what shows counts by how much of the model it is.
-      const auto add = [&](Vec3 place) {
-        if (std::ranges::none_of(outline, [&](Vec3 other) { return same(place, other); })) outline.push_back(place);
-      };
-      for (int way = 0; way < 27; ++way) {
-        const Vec3 towards(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
-        if (way == 13) continue;
-        add(std::ranges::max(vertices, {}, [&](const Vertex& vertex) {
-              return glm::dot(vertex.position, towards);
-            }).position);
-      }
-      const size_t stride = std::max<size_t>(1, vertices.size() / kShare);
-      for (size_t vertex = 0; vertex < vertices.size(); vertex += stride) add(vertices[vertex].position);
-    }
+    auto [found, added] = picked.try_emplace(&mesh);
+    if (added) found->second = pick(mesh.build());
     const Mat4 matrix = object.matrix();
-    for (const Vec3& point : outline) points.emplace_back(matrix * Vec4(point, 1));
+    for (const Vec3& point : found->second) points.emplace_back(matrix * Vec4(point, 1));
   });
   if (!points.empty()) return points;
-  // Without a model, its body's corners.
   const Mat4 matrix = item.matrix();
   for (int corner = 0; corner < 8; ++corner) points.emplace_back(matrix * Vec4(cornerOf(body, corner), 1));
   return points;
+}
+
+// The find's model as some of its vertices: those furthest out each way, which show first beside what stands in front,
+// and a share of the others. A gem or a coral fills little of its box, whose corners would show beside a creature that
+// hides the whole of the model.
+std::vector<Vec3> outlineOver(const MeshData& data) {
+  constexpr size_t kShare = 32;
+  const std::vector<Vertex>& vertices = data.vertices;
+  std::vector<Vec3> outline;
+  if (vertices.empty()) return outline;
+  // Each place once, as corners are shared: what shows counts by how much of the model it is.
+  const auto add = [&](Vec3 place) {
+    if (std::ranges::none_of(outline, [&](Vec3 other) { return same(place, other); })) outline.push_back(place);
+  };
+  for (int way = 0; way < 27; ++way) {
+    const Vec3 towards(way % 3 - 1, way / 3 % 3 - 1, way / 9 - 1);
+    if (way == 13) continue;
+    add(std::ranges::max(vertices, {}, [&](const Vertex& vertex) {
+          return glm::dot(vertex.position, towards);
+        }).position);
+  }
+  const size_t stride = std::max<size_t>(1, vertices.size() / kShare);
+  for (size_t vertex = 0; vertex < vertices.size(); vertex += stride) add(vertices[vertex].position);
+  return outline;
+}
+
+// Points spread over the mesh: its vertices, or a share of them where they are many, and points along and over its
+// long triangles, a tenth of a unit apart, or further where they would be too many. What the creature is drawn
+// touching may be the middle of a long board, far from any corner.
+std::vector<Vec3> spreadOver(const MeshData& data) {
+  constexpr size_t kMost = 400;
+  std::vector<Vec3> points;
+  const size_t stride = std::max<size_t>(1, data.vertices.size() / kMost);
+  for (size_t vertex = 0; vertex < data.vertices.size(); vertex += stride)
+    points.push_back(data.vertices[vertex].position);
+  for (float spacing = 0.1f;; spacing *= 1.5f) {
+    std::vector<Vec3> more;
+    for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+      const Vec3 a = data.vertices.at(data.indices[first]).position;
+      const Vec3 b = data.vertices.at(data.indices[first + 1]).position;
+      const Vec3 c = data.vertices.at(data.indices[first + 2]).position;
+      const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+      const int parts = std::min(static_cast<int>(std::ceil(longest / spacing)), 64);
+      for (int along = 0; along <= parts && parts > 1; ++along) {
+        for (int across = 0; along + across <= parts; ++across) {
+          // The corners are among the vertices.
+          if ((along == 0 || along == parts) && across == 0) continue;
+          if (along == 0 && across == parts) continue;
+          more.push_back(a + ((b - a) * static_cast<float>(along) + (c - a) * static_cast<float>(across)) /
+                                 static_cast<float>(parts));
+        }
+      }
+    }
+    if (points.size() + more.size() <= 2 * kMost || more.empty()) {
+      points.insert(points.end(), more.begin(), more.end());
+      return points;
+    }
+  }
 }
 
 // The creature's model as the camera at `eye` sees it, as drawn now, swaying as it swims, and a grid over the part of
@@ -227,21 +267,34 @@ class Silhouette {
 
   // Whether the model stands between the eye and the point, or is drawn within `kRim` of it: what shows by less than
   // that is not made out, and the model sways by more from frame to frame.
-  bool covers(Vec3 point) {
-    if (!mayCover(point)) return false;
-    if (!built_) build();
-    const float depth = glm::dot(point - eye_, forward_);
-    constexpr Vec2 kAround[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    return std::ranges::any_of(
-        kAround, [&](Vec2 way) { return coversExactly(point + (right_ * way.x + up_ * way.y) * (kRim * depth)); });
-  }
+  bool covers(Vec3 point) { return mayCover(point) && drawnWithin(point, kRim, false); }
+
+  // Whether the model is drawn over the point's place in the view, in front of it or behind, or within `kTouch` of it.
+  bool touches(Vec3 point) { return drawnWithin(point, kTouch, true); }
 
  private:
   static constexpr int kCells = 16;
   // As seen at a distance of 1: about two pixels of a screen 540 high.
   static constexpr float kRim = 0.004f;
+  // A find is drawn touching the creature where the model is drawn over it, in front or behind, or this near it: about
+  // four pixels.
+  static constexpr float kTouch = 0.008f;
 
-  bool coversExactly(Vec3 point) const {
+  bool drawnWithin(Vec3 point, float rim, bool eitherSide) {
+    const float depth = glm::dot(point - eye_, forward_);
+    constexpr Vec2 kAround[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    return std::ranges::any_of(kAround, [&](Vec2 way) {
+      const Vec3 near = point + (right_ * way.x + up_ * way.y) * (rim * depth);
+      if (!mayCover(near)) return false;
+      if (!built_) build();
+      return drawnOver(near, eitherSide);
+    });
+  }
+
+  // Whether a triangle of the model stands between the eye and the point, or on the sight line beyond it too.
+  bool drawnOver(Vec3 point, bool beyond) const {
+    // Far enough to go through the model from anywhere in its view.
+    constexpr float kFar = 1000;
     const Vec2 at = seen(point, eye_, forward_, right_, up_);
     if (!within(at, low_, high_)) return false;
     const glm::ivec2 cell = cellOf(at);
@@ -250,7 +303,9 @@ class Silhouette {
       const auto [part, first] = triangles_[entry];
       const Part& drawn = parts_[part];
       const Vec3* corner = &drawn.corners[first];
-      if (crosses(drawn.eye, drawn.toMesh * Vec4(point, 1), corner[0], corner[1], corner[2])) return true;
+      const Vec3 to = drawn.toMesh * Vec4(point, 1);
+      if (crosses(drawn.eye, beyond ? drawn.eye + (to - drawn.eye) * kFar : to, corner[0], corner[1], corner[2]))
+        return true;
     }
     return false;
   }
@@ -373,18 +428,24 @@ bool hidden(Silhouette& model, const std::vector<Vec3>& points) {
   return true;
 }
 
-// Whether it was just passed over for the one seen, hidden or not, how far the line through the creature's middle
-// passes from the item, and from its middle.
-using Rank = std::tuple<bool, bool, float, float>;
+// Whether the creature is drawn touching any of the points, in the world, in front of them or behind.
+bool drawnTouching(Silhouette& model, const std::vector<Vec3>& points) {
+  return std::ranges::any_of(points, [&](Vec3 point) { return model.touches(point); });
+}
+
+// Whether it was just passed over for the one seen, whether it is drawn clear of the creature, whether the creature
+// hides it, how far the line through the creature's middle passes from the item, and from its middle.
+using Rank = std::tuple<bool, bool, bool, float, float>;
 
 // Whether `rank` is nearer than `seen` by more than the creature and the camera sway: two finds about as near the line
 // would otherwise take turns from frame to frame. One that the line meets wins over one that it misses at once. What
 // was just passed over for the one seen does not win back so soon.
 bool clearlyNearer(const Rank& rank, const Rank& seen) {
   constexpr float kSway = 0.3f;
-  const auto [back, hides, off, offMiddle] = rank;
-  const auto [seenBack, seenHides, seenOff, seenOffMiddle] = seen;
+  const auto [back, clear, hides, off, offMiddle] = rank;
+  const auto [seenBack, seenClear, seenHides, seenOff, seenOffMiddle] = seen;
   if (back) return false;
+  if (clear != seenClear) return !clear;
   if (hides != seenHides) return !hides;
   if (off == 0 && seenOff == 0) return offMiddle + kSway < seenOffMiddle;
   return off == 0 || off + kSway < seenOff;
@@ -424,6 +485,15 @@ bool SightFeelers::meetsBody(const SceneObject& item) const {
     }
   }
   return false;
+}
+
+void SightFeelers::Since::hold(bool& now, double time) {
+  if (!now) {
+    since = -1;
+    return;
+  }
+  if (since < 0) since = time;
+  if (time - since < kHold) now = false;
 }
 
 bool SightFeelers::sees(const SceneObject& item) const {
@@ -488,7 +558,7 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
   SceneObject* best = nullptr;
   if (const SceneObject* creature = object().parent(); camera && creature) {
     const Vec3 eye = camera->object().position();
-    Rank nearest{true, true, std::numeric_limits<float>::max(), 0};
+    Rank nearest{true, true, true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
     std::optional<Silhouette> model;
     for (const Ref<SceneObject>& item : inSight) {
@@ -497,16 +567,12 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       if (!model) model.emplace(*creature, feelers, eye, surfaces);
       const bool back = item == choice.before && now - choice.passedOver < kBack;
-      Rank rank{back, hidden(*model, outlineOf(*item, body, outlines)), off, offMiddle};
+      const bool hides = hidden(*model, pointsOf(*item, body, outlines, outlineOver));
+      const bool clear = !hides && !drawnTouching(*model, pointsOf(*item, body, spreads, spreadOver));
+      Rank rank{back, clear, hides, off, offMiddle};
       if (item == seen) {
-        // What is seen goes on showing for a moment once it is hidden, or it would take turns with another as it
-        // sways at the creature's edge.
-        if (!std::get<1>(rank)) {
-          choice.hiddenSince = -1;
-        } else if (choice.hiddenSince < 0) {
-          choice.hiddenSince = now;
-        }
-        if (choice.hiddenSince >= 0 && now - choice.hiddenSince < kHiddenHold) std::get<1>(rank) = false;
+        choice.clearSince.hold(std::get<1>(rank), now);
+        choice.hiddenSince.hold(std::get<2>(rank), now);
         seenRank = rank;
       }
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
@@ -514,7 +580,8 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
     if (seenRank && !clearlyNearer(nearest, *seenRank)) best = seen.get();
   }
   if (seen.get() == best) return;
-  choice.hiddenSince = -1;
+  choice.hiddenSince = {};
+  choice.clearSince = {};
   choice.before = seen;
   choice.passedOver = now;
   const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));

@@ -41,12 +41,14 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // Of the pickups in the sight it sees one, and of the food one, each chosen alike among those whose body lies in the
 // way of a feeler: the one that the creature's middle is drawn over, or else nearest to. In a cluster several lie in
 // the sight at once, each further ahead coming into it before the creature is over it; the one seen is the one that the
-// player steers onto, and it changes as the creature goes from one to the next. What the creature's model hides, all
-// but a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only
-// where nothing in the sight shows. What it sees it goes on seeing until another is clearly nearer the line, or is met
-// by it where the other is not, and for a moment once the creature hides it; and what it passed over for another does
-// not win back within half a second: so that the offer does not flit between two as the creature and the camera sway
-// and the creature's edge goes over a find and back.
+// player steers onto, and it changes as the creature goes from one to the next. A coral, a sign or a fence fills little
+// of its body, which the sight can meet where the find is drawn well clear of the creature: what is drawn clear is seen
+// only where nothing in the sight is drawn touching the creature, or under it. What the creature's model hides, all but
+// a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
+// nothing drawn touching shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by
+// it where the other is not, and for a moment once the creature hides it or is drawn clear of it; and what it passed
+// over for another does not win back within half a second: so that the offer does not flit between two as the
+// creature and the camera sway and the creature's edge goes over a find and back.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -78,10 +80,17 @@ class SightFeelers : public Script {
   void tell(SceneObject& item, bool began);
   bool meetsBody(const SceneObject& item) const;
   // What the sight chose among the pickups, or among the food.
+  // Since when what is seen has been hidden, or drawn clear of the creature; below 0 while it is not.
+  struct Since {
+    double since = -1;
+    // Told whether it is so now, and made false for a moment after it first is: what is seen goes on showing, and
+    // touching, or it would take turns with another as it sways at the creature's edge.
+    void hold(bool& now, double time);
+  };
   struct Choice {
     Ref<SceneObject> seen;
-    // Since when what is seen has been hidden by the creature; below 0 while it shows.
-    double hiddenSince = -1;
+    Since hiddenSince;
+    Since clearSince;
     // What was seen before it, and when the sight passed it over for what it sees now.
     Ref<SceneObject> before;
     double passedOver = 0;
@@ -95,8 +104,10 @@ class SightFeelers : public Script {
   Choice foodChoice;
   // Where the camera was, in the creature's space, as the sight last went out.
   Vec3 seenFrom{0};
-  // Of each mesh, as it is first needed: some vertices of a find's, and the whole of the creature's.
+  // Of each mesh, as it is first needed: some vertices of a find's, points spread over it, and the whole of the
+  // creature's.
   std::unordered_map<const Mesh*, std::vector<Vec3>> outlines;
+  std::unordered_map<const Mesh*, std::vector<Vec3>> spreads;
   std::unordered_map<const Mesh*, MeshData> surfaces;
 };
 
