@@ -192,10 +192,12 @@ TEST_F(Carrying, AMealNeedsAFreeHandAndCountsForItsOwnQuestToo) {
   state.quest[1].text = "Munch on cake.";
   state.quest[2].text = "Munch on seaweed.";
   take("Pearl");
-  spawn(host, "Cake", kHome);
+  SceneObject& first = spawn(host, "Cake", kHome);
   EXPECT_FALSE(guest.control("eat"));
 
   switchTo(Button::R1);
+  // Only the cake eaten is left, which is not offered while it grows back.
+  host.engine.network().destroy(first);
   spawn(host, "Cake", kHome);
   state.energyAmount = 40;
   guest.tap("eat");

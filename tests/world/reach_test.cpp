@@ -389,6 +389,57 @@ TEST_F(ReachTest, WhateverFoodTheCreatureIsSeenToTouchItCanEat) {
   }
 }
 
+// A turtle at the floor, its hand empty, slides from a seaweed until it touches a neighbour too, and stays: while it is
+// drawn touching the grown seaweed it is offered something, though the food that it touched last is growing back, or
+// the find that it touched last is then touched by another creature, and is no longer its to take.
+TEST_F(ReachTest, GrownFoodThatTheCreatureTouchesIsOfferedWhereNothingElseIs) {
+  struct Row {
+    const char* name;
+    const char* neighbour;
+    Vec3 at;
+    // Where the turtle stops, touching both.
+    float stop;
+  };
+  const Row kRows[] = {{"a seaweed growing back", "Seaweed", {3, 0, 0}, 1.4f},
+                       {"a pearl that another creature touches", "Pearl", {1.7f, kFloor, 0}, 1.2f}};
+  Swimmer& swimmer = join(kCreatures[1]);
+  SceneObject& creature = creatureOf(swimmer.game).object();
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    SceneObject& seaweed = spawn(host, "Seaweed", {0, 0, 0});
+    SceneObject& neighbour = spawn(host, row.neighbour, row.at);
+    world.run(0.2);
+    const SceneObject& food = *copyOn(swimmer.game, seaweed)->findChild("food");
+    const Bounds model = boundsOf(modelPoints(*food.get<TriggerObject>()->hideObject));
+    const bool isFood = std::string_view(row.neighbour) == "Seaweed";
+    if (isFood) {
+      placeCreature(swimmer.game, {row.at.x + 0.2f, kLow, 0});
+      ASSERT_TRUE(swimmer.game.control("eat"));
+      swimmer.game.press(Button::Y);
+    }
+    placeCreature(swimmer.game, {-0.5f, kLow, 0});
+    for (int frame = 0; frame <= 40; ++frame) {
+      creature.setPosition({-0.5f + (row.stop + 0.5f) * static_cast<float>(frame) / 40, kLow, 0});
+      world.step();
+    }
+    if (!isFood) placeCreature(host, {row.at.x, kLow, 0.8f});
+    int touching = 0;
+    int unoffered = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      world.step();
+      if (seenGap(swimmer, food, model) > 0) continue;
+      ++touching;
+      if (!swimmer.game.control("eat") && !swimmer.game.control("pickup")) ++unoffered;
+    }
+    EXPECT_GT(touching, 0) << "never drawn touching the seaweed";
+    EXPECT_EQ(unoffered, 0) << "frames drawn touching grown seaweed with nothing offered";
+    placeCreature(host, {40, 10, 40});
+    park(swimmer);
+    for (SceneObject* placed : {&seaweed, &neighbour}) host.engine.network().destroy(*placed);
+    world.run(0.5);
+  }
+}
+
 // Neighbours' reaches overlap. A creature that swims from one item into the next, and out of the first, still has
 // the one that it touches on offer, whichever kinds the two are.
 TEST_F(ReachTest, WhatTheCreatureStillTouchesStaysOnOfferAsItLeavesANeighbour) {

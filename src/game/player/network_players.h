@@ -162,6 +162,7 @@ class NetworkPlayers : public GameScript, public SeesItems {
   // Makes what the last drawn frame offered the offer again, where `offers` still holds for it.
   void offerWhatWasShown(bool (NetworkPlayers::*offers)() const);
   bool offersEat() const;
+  TriggerObject* foodOnOffer() const;
   void craft();
   void drop();
   void letGo(Ref<SceneObject>& slot);

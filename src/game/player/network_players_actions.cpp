@@ -152,10 +152,27 @@ void NetworkPlayers::offerWhatWasShown(bool (NetworkPlayers::*offers)() const) {
   if (!(this->*offers)()) std::tie(tempOBJ, tempScript, canPickup) = now;
 }
 
-// Food behind a wall, seen beyond the creature, is not offered.
 bool NetworkPlayers::offersEat() const {
-  return !waitAction && tempScriptSeaweed && tempScriptSeaweed->canEat &&
-         tempScriptSeaweed->isInSightOf(tempScriptSeaweed->object(), object().position());
+  return foodOnOffer() != nullptr;
+}
+
+// The food touched last, grown and in sight: food behind a wall, seen beyond the creature, is not offered. Where that
+// is growing back, or a find took its place and is not offered after all, the food that the creature touched latest
+// among those it still touches that can be eaten, so that a creature drawn touching grown food is not left with
+// nothing offered.
+TriggerObject* NetworkPlayers::foodOnOffer() const {
+  if (waitAction) return nullptr;
+  const auto edible = [&](const TriggerObject& food) {
+    return food.canEat && food.isInSightOf(food.object(), object().position());
+  };
+  if (tempScriptSeaweed && edible(*tempScriptSeaweed)) return tempScriptSeaweed.get();
+  if (inventory.inHand() || (!tempScriptSeaweed && (offersPickUp() || offersCraft()))) return nullptr;
+  for (auto item = touching.rbegin(); item != touching.rend(); ++item) {
+    if (!*item || (*item)->tag != kFoodTag || !(*item)->active() || !stillTouches(object(), **item, letGoReach))
+      continue;
+    if (auto* food = (*item)->get<TriggerObject>(); food && edible(*food)) return food;
+  }
+  return nullptr;
 }
 
 void NetworkPlayers::onGui(Gui& gui) {
@@ -288,6 +305,7 @@ void NetworkPlayers::switchSlot(int slot) {
 }
 
 void NetworkPlayers::eat() {
+  tempScriptSeaweed = foodOnOffer();
   const SceneObject* holder = tempScriptSeaweed->object().parent();
   tempScriptSeaweed->identity().call("actionEat", To::All);
   for (const auto& [holderName, quest] : kMealQuests) {
