@@ -640,7 +640,8 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
       for (const float along : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
         for (const float across : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
           hidden.setPose({Vec3(through.x, kFloor, through.z) + ahead * along + aside * across, turnAbout(kUp, turn)});
-          world.run(0.2);
+          // Longer than what was seen goes on showing once hidden.
+          world.run(0.4);
           // As the model is drawn now, rocking as it swims; and the gem a tenth larger, so that it stays behind as
           // the model rocks on.
           std::vector<std::array<Vec3, 3>> drawn;
@@ -827,6 +828,52 @@ TEST_F(ReachTest, TwoFindsAboutAsNearTheCreatureDoNotTakeTurnsAsItSways) {
   placeCreature(guest, at + (other.position() - through));
   world.run(0.5);
   EXPECT_EQ(self.offeredPickup(), &other);
+}
+
+// A turtle at rest at the height where it arrives, over a find at the edge of where it is drawn, with a bone beside:
+// its fins beat over the find and off it again, for a second or two at a time, and the offer stays on one of the two,
+// never going back to the one it left.
+TEST_F(ReachTest, AtRestTheOfferDoesNotComeAndGoAsTheFinsBeatOverAFind) {
+  struct Place {
+    const char* name;
+    // Of the find from where the line from the camera through the creature's middle meets the floor: to the right and
+    // further on.
+    float across;
+    float along;
+  };
+  constexpr Place kPlaces[] = {{"Emerald", -0.3f, -1}, {"Emerald", 0.3f, -1}, {"Pearl", -0.3f, -1},
+                               {"Pearl", -0.3f, 0},    {"Pearl", 0, -1},      {"Pearl", 0, 0},
+                               {"Pearl", 0.3f, -1},    {"Pearl", 0.3f, 0.5f}};
+  Swimmer& swimmer = join(kCreatures[1]);
+  const NetworkPlayers& self = creatureOf(swimmer.game);
+  const Vec3 at{0, 2, -4};
+  placeCreature(swimmer.game, at);
+  world.run(1.5);
+  const Vec3 way = glm::normalize(at - hubOf(swimmer.game).cameraObj->position());
+  const Vec3 through = at + way * ((kFloor + 0.5f - at.y) / way.y);
+  const Vec3 aside = glm::normalize(glm::cross(way, kUp));
+  const Vec3 ahead = glm::normalize(Vec3(way.x, 0, way.z));
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(std::string(place.name) + " " + std::to_string(place.across) + " across, " +
+                 std::to_string(place.along) + " along");
+    SceneObject& spawned = spawn(host, place.name, {30, kFloor, 30}, 30);
+    SceneObject& spawnedBone = spawn(host, "Bone", {-30, kFloor, 30});
+    const Vec3 foot = Vec3(through.x, kFloor, through.z) + ahead * place.along;
+    copyOn(swimmer.game, spawned)->setPosition(foot + aside * place.across);
+    copyOn(swimmer.game, spawnedBone)->setPosition(foot + aside * (place.across + (place.across < 0 ? -1.3f : 1.3f)));
+    world.run(1);
+    std::vector<const SceneObject*> offers{self.offeredPickup()};
+    for (int frame = 0; frame < 150; ++frame) {
+      world.step();
+      if (self.offeredPickup() != offers.back()) offers.push_back(self.offeredPickup());
+    }
+    EXPECT_TRUE(offers.back()) << "nothing on offer";
+    for (size_t offer = 2; offer < offers.size(); ++offer) {
+      EXPECT_NE(offers[offer], offers[offer - 2]) << "back to what it left, after " << offer - 1 << " changes";
+    }
+    for (SceneObject* find : {&spawned, &spawnedBone}) host.engine.network().destroy(*find);
+    world.run(0.5);
+  }
 }
 
 // A turtle swims slowly over two finds that lie close together, from three sides, at the height where it arrives and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -428,6 +429,14 @@ bool hidden(Silhouette& model, const std::vector<Vec3>& points) {
   return true;
 }
 
+// How much of the points shows beside the creature: the share that it does not hide. Fewer than one in `kSliver` is a
+// sliver, and hidden, as for `hidden`.
+float shownShare(Silhouette& model, const std::vector<Vec3>& points) {
+  if (points.empty()) return 1;
+  const auto shows = std::ranges::count_if(points, [&](Vec3 point) { return !model.covers(point); });
+  return static_cast<float>(shows) / static_cast<float>(points.size());
+}
+
 // Whether the creature is drawn touching any of the points, in the world, in front of them or behind.
 bool drawnTouching(Silhouette& model, const std::vector<Vec3>& points) {
   return std::ranges::any_of(points, [&](Vec3 point) { return model.touches(point); });
@@ -485,6 +494,27 @@ bool SightFeelers::meetsBody(const SceneObject& item) const {
     }
   }
   return false;
+}
+
+// At rest the creature's fins beat over a find at its edge and off it again; what is seen there is hidden only where it
+// has shown little over the beat. Once any of them moves, what shows now counts.
+bool SightFeelers::Choice::hiddenOverBeat(float share, Vec3 creature, Vec3 eye, double now) {
+  // In seconds: about one beat of a creature at rest.
+  constexpr double kBeat = 2;
+  // In units: what moves less stays.
+  constexpr float kStays = 0.1f;
+  const Vec3 at = seen->position();
+  const bool stayed = shownOverBeat >= 0 && glm::distance(creature, stayedAt[0]) < kStays &&
+                      glm::distance(eye, stayedAt[1]) < kStays && glm::distance(at, stayedAt[2]) < kStays;
+  const double since = std::exchange(shownAt, now);
+  if (!stayed) {
+    shownOverBeat = share;
+    stayedAt = {creature, eye, at};
+    return share * kSliver < 1;
+  }
+  shownOverBeat += static_cast<float>(1 - std::exp(-(now - since) / kBeat)) * (share - shownOverBeat);
+  // Then it is hidden once it shows less than half a sliver, so that one showing about a sliver does not come and go.
+  return shownOverBeat * kSliver * 2 < 1;
 }
 
 void SightFeelers::Since::hold(bool& now, double time) {
@@ -567,7 +597,10 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       if (!model) model.emplace(*creature, feelers, eye, surfaces);
       const bool back = item == choice.before && now - choice.passedOver < kBack;
-      const bool hides = hidden(*model, pointsOf(*item, body, outlines, outlineOver));
+      const std::vector<Vec3> outline = pointsOf(*item, body, outlines, outlineOver);
+      const bool hides = item == seen
+                             ? choice.hiddenOverBeat(shownShare(*model, outline), creature->position(), eye, now)
+                             : hidden(*model, outline);
       const bool clear = !hides && !drawnTouching(*model, pointsOf(*item, body, spreads, spreadOver));
       Rank rank{back, clear, hides, off, offMiddle};
       if (item == seen) {
@@ -582,6 +615,7 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
   if (seen.get() == best) return;
   choice.hiddenSince = {};
   choice.clearSince = {};
+  choice.shownOverBeat = -1;
   choice.before = seen;
   choice.passedOver = now;
   const Ref<SceneObject> was = std::exchange(seen, Ref<SceneObject>(best));

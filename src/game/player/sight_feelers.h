@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -46,9 +47,10 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // only where nothing in the sight is drawn touching the creature, or under it. What the creature's model hides, all but
 // a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
 // nothing drawn touching shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by
-// it where the other is not, and for a moment once the creature hides it or is drawn clear of it; and what it passed
-// over for another does not win back within half a second: so that the offer does not flit between two as the
-// creature and the camera sway and the creature's edge goes over a find and back.
+// it where the other is not, and for a moment once the creature hides it or is drawn clear of it; at rest, as the fins
+// beat over it and off it again, it is hidden only once it has shown little over a beat; and what it passed over for
+// another does not win back within half a second: so that the offer does not flit between two as the creature and the
+// camera sway and the creature's edge goes over a find and back.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -91,6 +93,13 @@ class SightFeelers : public Script {
     Ref<SceneObject> seen;
     Since hiddenSince;
     Since clearSince;
+    // While the creature, the camera and what is seen stay, how much of it has shown of late, and when that was told;
+    // below 0 until it is. Where each was as it began to stay.
+    float shownOverBeat = -1;
+    double shownAt = 0;
+    std::array<Vec3, 3> stayedAt{};
+    // Whether what is seen, of which `share` shows now, is hidden.
+    bool hiddenOverBeat(float share, Vec3 creature, Vec3 eye, double now);
     // What was seen before it, and when the sight passed it over for what it sees now.
     Ref<SceneObject> before;
     double passedOver = 0;
