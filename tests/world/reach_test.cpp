@@ -217,6 +217,17 @@ struct ReachTest : WorldTest {
     const Vec3 way = glm::normalize(at - hubOf(guest).cameraObj->position());
     return {at + way * ((kFloor - at.y) / way.y), glm::normalize(glm::cross(way, kUp))};
   }
+  // Puts the find on the floor with its middle on the line from the camera through the creature's middle, and lets it
+  // settle; where the line meets it.
+  Vec3 putOnTheLine(const Swimmer& swimmer, SceneObject& find) {
+    const Vec3 middle = swimmer.creature.position();
+    const Vec3 way = glm::normalize(middle - hubOf(swimmer.game).cameraObj->position());
+    const Bounds model = boundsOf(modelPoints(find));
+    const Vec3 through = middle + way * ((kFloor + (model.low.y + model.high.y) / 2 - middle.y) / way.y);
+    find.setPosition({through.x, kFloor, through.z});
+    world.run(0.3);
+    return through;
+  }
   // How far the creature's sight goes, with this camera.
   static float sightOf(const Swimmer& swimmer) {
     const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
@@ -609,13 +620,11 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
       collectPoints(*item.get<TriggerObject>()->hideObject, glm::inverse(item.matrix()), points);
       return points;
     };
-    // Its middle on the line from the camera through the creature's. The finds are moved where the creature sees them.
+    // The finds are moved where the creature sees them.
     SceneObject& gem = spawn(host, "Emerald", {30, kFloor, 30});
     SceneObject& hidden = *copyOn(swimmer.game, gem);
     const Bounds model = boundsOf(pointsOf(hidden));
-    const Vec3 through = middle + way * ((kFloor + (model.low.y + model.high.y) / 2 - middle.y) / way.y);
-    hidden.setPosition({through.x, kFloor, through.z});
-    world.run(0.3);
+    const Vec3 through = putOnTheLine(swimmer, hidden);
     ASSERT_EQ(showsBeside(swimmer, hidden, pointsOf(hidden)), 0) << "the emerald shows";
     EXPECT_EQ(self.offeredPickup(), &hidden) << "alone";
 
@@ -756,10 +765,7 @@ TEST_F(ReachTest, WhatTheCreatureIsDrawnOverIsOfferedOverWhatIsDrawnClearOfIt) {
     };
     SceneObject& spawnedGem = spawn(host, "Emerald", {30, kFloor, 30});
     SceneObject& gem = *copyOn(swimmer.game, spawnedGem);
-    const Bounds gemModel = boundsOf(modelPoints(gem));
-    const Vec3 through = middle + way * ((kFloor + (gemModel.low.y + gemModel.high.y) / 2 - middle.y) / way.y);
-    gem.setPosition({through.x, kFloor, through.z});
-    world.run(0.3);
+    const Vec3 through = putOnTheLine(swimmer, gem);
     ASSERT_TRUE(std::ranges::all_of(pointsOf(gem), [&](Vec3 point) { return drawnOver(onScreen(point)); }))
         << kind.name << ": the emerald shows";
     ASSERT_EQ(self.offeredPickup(), &gem) << kind.name;
