@@ -3,6 +3,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/net/network.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,129 @@ void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>
     }
   }
   for (const SceneObject* child : object.children()) collectTriangles(*child, triangles, phase);
+}
+
+// The mesh as built, once.
+const MeshData& builtOf(const Mesh& mesh) {
+  static std::unordered_map<const Mesh*, MeshData> built;
+  auto [found, added] = built.try_emplace(&mesh);
+  if (added) found->second = mesh.build();
+  return found->second;
+}
+
+// The triangles that the object and what is below it draw now, in the world, each part swayed as its renderer sways it.
+void collectDrawn(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles) {
+  const auto* renderer = object.get<MeshRenderer>();
+  if (renderer && renderer->mesh && object.active()) {
+    const MeshData& data = builtOf(*renderer->mesh);
+    const Mat4 matrix = object.matrix();
+    size_t part = 0;
+    for (size_t corner = 0; corner + 2 < data.indices.size(); corner += 3) {
+      while (part < data.materialStarts.size() && corner >= data.materialStarts[part]) ++part;
+      const Vec2 sway = swayOf(*renderer, renderer->materialOf(part), object.engine().clock().now);
+      std::array<Vec3, 3>& triangle = triangles.emplace_back();
+      for (size_t at = 0; at < 3; ++at) {
+        const Vertex& vertex = data.vertices[data.indices[corner + at]];
+        triangle[at] = matrix * Vec4(vertex.position + vertex.swaySin * sway.x + vertex.swayCos * sway.y, 1);
+      }
+    }
+  }
+  for (const SceneObject* child : object.children()) collectDrawn(*child, triangles);
+}
+
+// How far apart two sets of triangles in the world are drawn through the lens, in pixels of a screen 960 by 540: both
+// are drawn into a picture round the first, and the distance taken from each pixel of the second to the nearest of
+// the first, one over the other or not. 0 where they meet; at most `furthest`.
+float apartOnScreen(const Mat4& lens, const std::vector<std::array<Vec3, 3>>& first,
+                    const std::vector<std::array<Vec3, 3>>& second, float furthest) {
+  constexpr Vec2 kScreen{960, 540};
+  using Flat = std::array<Vec2, 3>;
+  const auto flatten = [&](const std::vector<std::array<Vec3, 3>>& triangles) {
+    std::vector<Flat> flat;
+    for (const auto& triangle : triangles) {
+      Flat& corners = flat.emplace_back();
+      for (size_t at = 0; at < 3; ++at) {
+        const Vec4 seen = lens * Vec4(triangle[at], 1);
+        if (seen.w < 1e-3f) {
+          flat.pop_back();
+          break;
+        }
+        corners[at] = (Vec2(seen) / seen.w + 1.0f) / 2.0f * kScreen;
+      }
+    }
+    return flat;
+  };
+  const std::vector<Flat> near = flatten(first);
+  const std::vector<Flat> far = flatten(second);
+  // Only where each comes within `furthest` of the other.
+  const auto around = [&](const std::vector<Flat>& triangles) {
+    std::pair<Vec2, Vec2> box{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+    for (const Flat& corners : triangles) {
+      for (const Vec2& corner : corners) {
+        box.first = glm::min(box.first, corner - furthest);
+        box.second = glm::max(box.second, corner + furthest);
+      }
+    }
+    return box;
+  };
+  const auto [nearLow, nearHigh] = around(near);
+  const auto [farLow, farHigh] = around(far);
+  const Vec2 low = glm::max(nearLow, farLow);
+  const Vec2 high = glm::min(nearHigh, farHigh);
+  if (near.empty() || far.empty() || glm::any(glm::greaterThan(low, high))) return furthest;
+  const glm::ivec2 size = glm::ivec2(glm::ceil(high - low)) + 1;
+  const auto draw = [&](const std::vector<Flat>& triangles, const auto& mark) {
+    for (const Flat& corners : triangles) {
+      const auto edge = [&](int from, Vec2 at) {
+        const Vec2 way = corners[(from + 1) % 3] - corners[from];
+        const Vec2 to = at - corners[from];
+        return way.x * to.y - way.y * to.x;
+      };
+      for (const Vec2& corner : corners) {
+        const glm::ivec2 pixel(glm::floor(corner - low));
+        if (pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y) mark(pixel);
+      }
+      const glm::ivec2 from =
+          glm::max(glm::ivec2(glm::floor(glm::min(glm::min(corners[0], corners[1]), corners[2]) - low)), glm::ivec2(0));
+      const glm::ivec2 to =
+          glm::min(glm::ivec2(glm::ceil(glm::max(glm::max(corners[0], corners[1]), corners[2]) - low)), size - 1);
+      for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+          const Vec2 at = low + Vec2(x, y) + 0.5f;
+          const float a = edge(0, at);
+          const float b = edge(1, at);
+          const float c = edge(2, at);
+          if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) mark({x, y});
+        }
+      }
+    }
+  };
+  // The distance from each pixel to the nearest of the first, by two passes over the picture.
+  std::vector<float> distance(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), furthest);
+  const auto at = [&](int x, int y) -> float& { return distance[static_cast<size_t>(y) * size.x + x]; };
+  draw(near, [&](glm::ivec2 pixel) { at(pixel.x, pixel.y) = 0; });
+  const float diagonal = std::sqrt(2.0f);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      float& here = at(x, y);
+      if (x > 0) here = std::min(here, at(x - 1, y) + 1);
+      if (y > 0) here = std::min(here, at(x, y - 1) + 1);
+      if (x > 0 && y > 0) here = std::min(here, at(x - 1, y - 1) + diagonal);
+      if (x + 1 < size.x && y > 0) here = std::min(here, at(x + 1, y - 1) + diagonal);
+    }
+  }
+  for (int y = size.y - 1; y >= 0; --y) {
+    for (int x = size.x - 1; x >= 0; --x) {
+      float& here = at(x, y);
+      if (x + 1 < size.x) here = std::min(here, at(x + 1, y) + 1);
+      if (y + 1 < size.y) here = std::min(here, at(x, y + 1) + 1);
+      if (x + 1 < size.x && y + 1 < size.y) here = std::min(here, at(x + 1, y + 1) + diagonal);
+      if (x > 0 && y + 1 < size.y) here = std::min(here, at(x - 1, y + 1) + diagonal);
+    }
+  }
+  float apart = furthest;
+  draw(far, [&](glm::ivec2 pixel) { apart = std::min(apart, at(pixel.x, pixel.y)); });
+  return apart;
 }
 
 Bounds boundsOf(const std::vector<Vec3>& points) {
@@ -228,11 +352,27 @@ struct ReachTest : WorldTest {
     world.run(0.3);
     return through;
   }
+  // How far apart the player sees the creature and the find, in pixels of a screen 540 high, as both are drawn now; 0
+  // where one is drawn over the other. At most `furthest`.
+  static float drawnApart(const Swimmer& swimmer, const SceneObject& find, float furthest = 40) {
+    std::vector<std::array<Vec3, 3>> creature;
+    for (const SceneObject* child : swimmer.creature.children()) {
+      if (child->active() && child->name.starts_with("character")) collectDrawn(*child, creature);
+    }
+    std::vector<std::array<Vec3, 3>> drawn;
+    const auto* item = find.get<TriggerObject>();
+    collectDrawn(item && item->hideObject ? *item->hideObject : find, drawn);
+    const Camera& camera = *hubOf(swimmer.game).cameraObj->get<Camera>();
+    return apartOnScreen(camera.worldToScreen(16.0f / 9), creature, drawn, furthest);
+  }
   // How far the creature's sight goes, with this camera.
   static float sightOf(const Swimmer& swimmer) {
     const float distance = glm::distance(hubOf(swimmer.game).cameraObj->position(), swimmer.creature.position());
     return std::min(SightFeelers::kBeyond, (SightFeelers::kWidest - 1) * distance);
   }
+
+  // In pixels of a screen 540 high: drawn this near, the player sees the creature touch the find.
+  static constexpr float kTouching = 4;
 
   struct Sweep {
     int touchingFrames = 0;
@@ -255,7 +395,8 @@ struct ReachTest : WorldTest {
   // Puts the creature 7 short of the item's origin at height `y`, and swims it along the side's way, facing it or
   // backing, until it is well past the item, watching for `action`.
   // Seen to touch, where `bySight`, is seen to meet along the sight line, a little short of where the sight ends; and
-  // the gap is taken along it, as far as the sight goes.
+  // the gap is taken along it, as far as the sight goes. Either way, it is not seen to touch where the two are drawn
+  // further apart than `kTouching`, for a model fills less of the screen than its box.
   Sweep swimPast(Swimmer& swimmer, const SceneObject& item, const Bounds& model, const Side& side, float y,
                  const char* action, bool bySight = false) {
     // Short of the sight's ends, where the camera's easing can have it a frame behind.
@@ -273,7 +414,8 @@ struct ReachTest : WorldTest {
           bySight ? sightGap(swimmer, item, model, beyond * kWithin, true) <= 0 : seenGap(swimmer, item, model) <= 0;
       if (touching) ++sweep.touchingFrames;
       // A frame to notice the contact.
-      if (touching && !offered && sweep.touchingFrames > 1) ++sweep.unoffered;
+      if (touching && !offered && sweep.touchingFrames > 1 && drawnApart(swimmer, item, kTouching + 1) <= kTouching)
+        ++sweep.unoffered;
       if (offered) {
         const float gap = bySight ? sightGap(swimmer, item, model, beyond) : seenGap(swimmer, item, model);
         sweep.furthestOffer = std::max(sweep.furthestOffer, gap);
@@ -637,7 +779,8 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
       shown.setPosition(hidden.position() + aside * step);
       world.run(0.2);
       // Half of it drawn clear of the creature, half over or under it.
-      besideIt = inSightOf(self.object(), shown) && showsBeside(swimmer, shown, bonePoints) >= 0.5f;
+      besideIt = inSightOf(self.object(), shown) && showsBeside(swimmer, shown, bonePoints) >= 0.5f &&
+                 drawnApart(swimmer, shown) == 0;
     }
     ASSERT_TRUE(besideIt) << "the bone never showed half beside the creature in its sight";
     world.run(0.3);
@@ -681,21 +824,17 @@ TEST_F(ReachTest, WhatTheCreatureHidesIsNotOfferedOverWhatShowsBesideIt) {
 }
 
 // A coral, a sign or a fence fills little of its box, which the creature's sight can meet where the find is drawn well
-// clear of the creature. The gem that the creature has swum onto, and is drawn over, is what the player steered onto,
-// and is offered over it, though the creature hides it: the find is moved about beside the creature, and turned, and
-// wherever it is drawn clear of the creature by some pixels, the gem is offered. What the body touches is offered by
-// the body's own rule, and is left out.
-TEST_F(ReachTest, WhatTheCreatureIsDrawnOverIsOfferedOverWhatIsDrawnClearOfIt) {
-  // As seen at a distance of 1: about ten pixels of a screen 540 high, more than the model rocks by.
-  constexpr float kClear = 0.02f;
+// clear of the creature. The player sees the two apart. So the gem that the creature has swum onto, and is drawn over,
+// is offered over it, though the creature hides the gem; and alone it is not offered at all. The find is moved about
+// beside the creature, and turned, and wherever it is drawn clear of the creature by some pixels, all the while that
+// the creature beats its fins there, the gem is offered, or with the gem gone nothing is. What the body touches is
+// offered by the body's own rule, and is left out.
+TEST_F(ReachTest, WhatIsDrawnClearOfTheCreatureIsNotOfferedOverWhatItIsDrawnOverNorAlone) {
+  // In pixels of a screen 540 high, more than the find sways by in the moment that what is seen stays touching.
+  constexpr float kClear = 12;
   struct Case {
     Creature kind;
     float height;
-  };
-  const auto pointsOf = [](const SceneObject& item) {
-    std::vector<Vec3> points;
-    collectPoints(*item.get<TriggerObject>()->hideObject, glm::mat4(1), points);
-    return points;
   };
   for (const auto& [kind, height] : {Case{kCreatures[2], 4}, Case{kCreatures[1], 3}}) {
     Swimmer& swimmer = join(kind);
@@ -705,92 +844,52 @@ TEST_F(ReachTest, WhatTheCreatureIsDrawnOverIsOfferedOverWhatIsDrawnClearOfIt) {
     world.run(1.5);
     const Vec3 eye = hubOf(swimmer.game).cameraObj->position();
     const Vec3 middle = self.object().position();
-    const Vec3 way = glm::normalize(middle - eye);
-    const Vec3 aside = glm::normalize(glm::cross(way, kUp));
-    const Vec3 across = glm::cross(aside, way);
-    // The creature as drawn on the screen, at every phase of its beat: its triangles as seen at a distance of 1.
-    const auto onScreen = [&](Vec3 point) {
-      const float depth = std::max(glm::dot(point - eye, way), 1e-3f);
-      return Vec2(glm::dot(point - eye, aside), glm::dot(point - eye, across)) / depth;
-    };
-    struct Triangle {
-      std::array<Vec2, 3> corners;
-      Vec2 low;
-      Vec2 high;
-    };
-    std::vector<Triangle> drawn;
-    for (int phase = 0; phase < 8; ++phase) {
-      std::vector<std::array<Vec3, 3>> swayed;
-      for (const SceneObject* child : self.object().children()) {
-        if (child->active() && child->name.starts_with("character"))
-          collectTriangles(*child, swayed, static_cast<float>(phase) * kPi / 4);
-      }
-      for (const auto& triangle : swayed) {
-        const std::array<Vec2, 3> corners{onScreen(triangle[0]), onScreen(triangle[1]), onScreen(triangle[2])};
-        drawn.push_back({corners, glm::min(glm::min(corners[0], corners[1]), corners[2]),
-                         glm::max(glm::max(corners[0], corners[1]), corners[2])});
-      }
-    }
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(-std::numeric_limits<float>::max());
-    for (const Triangle& triangle : drawn) {
-      low = glm::min(low, triangle.low);
-      high = glm::max(high, triangle.high);
-    }
-    const auto drawnOver = [&](Vec2 at) {
-      if (glm::any(glm::lessThan(at, low)) || glm::any(glm::greaterThan(at, high))) return false;
-      return std::ranges::any_of(drawn, [&](const Triangle& triangle) {
-        if (glm::any(glm::lessThan(at, triangle.low)) || glm::any(glm::greaterThan(at, triangle.high))) return false;
-        const auto side = [&](int from) {
-          const Vec2 edge = triangle.corners[(from + 1) % 3] - triangle.corners[from];
-          const Vec2 to = at - triangle.corners[from];
-          return edge.x * to.y - edge.y * to.x;
-        };
-        const float first = side(0);
-        const float second = side(1);
-        const float third = side(2);
-        return (first >= 0 && second >= 0 && third >= 0) || (first <= 0 && second <= 0 && third <= 0);
-      });
-    };
-    // Clear of the creature by `kClear` at every phase of its beat.
-    const auto drawnClear = [&](const SceneObject& item) {
-      return std::ranges::none_of(pointsOf(item), [&](Vec3 point) {
-        const Vec2 at = onScreen(point);
-        for (int side = 0; side < 8; ++side) {
-          const float turn = static_cast<float>(side) * kPi / 4;
-          if (drawnOver(at + Vec2(std::cos(turn), std::sin(turn)) * kClear)) return true;
-        }
-        return drawnOver(at);
-      });
-    };
+    const Vec3 aside = glm::normalize(glm::cross(middle - eye, kUp));
     SceneObject& spawnedGem = spawn(host, "Emerald", {30, kFloor, 30});
     SceneObject& gem = *copyOn(swimmer.game, spawnedGem);
     const Vec3 through = putOnTheLine(swimmer, gem);
-    ASSERT_TRUE(std::ranges::all_of(pointsOf(gem), [&](Vec3 point) { return drawnOver(onScreen(point)); }))
+    ASSERT_EQ(showsBeside(swimmer, gem, modelPoints(*gem.get<TriggerObject>()->hideObject)), 0)
         << kind.name << ": the emerald shows";
+    ASSERT_EQ(drawnApart(swimmer, gem), 0) << kind.name;
     ASSERT_EQ(self.offeredPickup(), &gem) << kind.name;
     const Vec3 below{middle.x, kFloor, middle.z};
+    const Vec3 away{-30, kFloor, 30};
     for (const char* name : {"Coral Pink", "Sign Sun", "Fence"}) {
-      SCOPED_TRACE(std::string(kind.name) + ", " + name);
-      SceneObject& spawned = spawn(host, name, {-30, kFloor, 30});
+      SceneObject& spawned = spawn(host, name, away);
       SceneObject& find = *copyOn(swimmer.game, spawned);
-      int clear = 0;
-      for (const float turn : {0.0f, 60.0f, 120.0f}) {
-        for (const float along : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f}) {
-          for (const float off : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-            const Vec3 at = below + (through - below) * along - aside * off;
-            find.setPose({{at.x, kFloor, at.z}, turnAbout(kUp, turn)});
-            // Longer than it takes what was passed over to win back.
-            world.run(0.6);
-            if (!inSightOf(self.object(), find) || physics.inContact(swimmer.creature, find) || !drawnClear(find))
-              continue;
-            ++clear;
-            EXPECT_EQ(self.offeredPickup(), &gem)
-                << "turned " << turn << ", " << along << " of the way and " << off << " to the left, drawn clear";
+      for (const bool alone : {false, true}) {
+        SCOPED_TRACE(std::string(kind.name) + ", " + name + (alone ? ", alone" : ", with the emerald"));
+        if (alone) gem.setPosition({30, kFloor, 30});
+        int clear = 0;
+        for (const float turn : {0.0f, 60.0f, 120.0f}) {
+          for (const float along : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f}) {
+            for (const float off : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+              // Out of the sight first, so that it is seen afresh; then longer than it takes what was passed over to
+              // win back.
+              find.setPosition(away);
+              world.run(0.1);
+              const Vec3 at = below + (through - below) * along - aside * off;
+              find.setPose({{at.x, kFloor, at.z}, turnAbout(kUp, turn)});
+              float apart = kClear;
+              for (int frame = 0; frame < 18; ++frame) {
+                world.step();
+                if (apart >= kClear) apart = drawnApart(swimmer, find, kClear);
+              }
+              if (!inSightOf(self.object(), find) || physics.inContact(swimmer.creature, find)) continue;
+              const auto where = [&] {
+                return "turned " + std::to_string(turn) + ", " + std::to_string(along) + " of the way and " +
+                       std::to_string(off) + " to the left, drawn apart";
+              };
+              if (apart >= kClear) {
+                ++clear;
+                EXPECT_EQ(self.offeredPickup(), alone ? nullptr : &gem) << where();
+              }
+            }
           }
         }
+        EXPECT_GT(clear, 0) << "never in the sight and drawn clear";
       }
-      EXPECT_GT(clear, 0) << "never in the sight and drawn clear";
+      putOnTheLine(swimmer, gem);
       host.engine.network().destroy(spawned);
       world.run(0.5);
     }
@@ -1106,7 +1205,7 @@ TEST_F(ReachTest, WhatWasTouchedAtADefeatIsNotOfferedAfterTheRespawn) {
 // each in turn: first of what came into its sight first. It is offered none of them afterwards, whichever it saw.
 TEST_F(ReachTest, WhatTheSightSawIsNotOfferedOnceTheCreatureIsElsewhere) {
   const Physics& physics = guest.engine.physics();
-  placeCreature(guest, {0, kLow, -3.5f});
+  placeCreature(guest, {0, kLow, -2.6f});
   // The far one comes into the sight first, and the near one, nearer the creature's middle, is seen.
   const SceneObject& far = *copyOn(guest, spawn(host, "Rope", {0, kFloor, 0.5f}));
   world.run(0.3);

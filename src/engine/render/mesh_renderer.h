@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -28,6 +30,24 @@ class MeshRenderer : public Component {
     materials.front() = material;
   }
   const Material* material() const { return materials.empty() ? nullptr : materials.front(); }
+  // What the mesh's part `part` is drawn with.
+  const Material* materialOf(size_t part) const {
+    return materials.empty() ? nullptr : materials[std::min(part, materials.size() - 1)];
+  }
 };
+
+// Where the part drawn with `material` is in its sway at `now`, as (sin, cos) of its phase: by the clip's run where
+// the renderer has one, else by the material's own clock, each place in the current a little ahead of its neighbour.
+inline Vec2 swayOf(const MeshRenderer& renderer, const Material* material, double now) {
+  double cycles = 0;
+  if (renderer.animation) {
+    cycles = renderer.animation->progress();
+  } else if (material && material->swaySpeed != 0) {
+    cycles = now * material->swaySpeed + glm::dot(renderer.object().position(), Vec3(0.11f, 0, 0.07f));
+  } else {
+    return {};
+  }
+  return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
+}
 
 }  // namespace zul

@@ -37,7 +37,7 @@ Vec3 cornerOf(const Box& box, int corner) {
 }
 
 using Outlines = std::unordered_map<const Mesh*, std::vector<Vec3>>;
-using Surfaces = std::unordered_map<const Mesh*, MeshData>;
+using Surfaces = std::unordered_map<const Mesh*, std::pair<MeshData, std::vector<size_t>>>;
 
 // A find of which fewer than one point of its outline in this many show beside the creature is hidden: that much is a
 // sliver at the creature's edge, drawn or not as it sways, which the player does not make out.
@@ -46,6 +46,11 @@ constexpr size_t kSliver = 8;
 // long what was passed over for another waits before it can win back.
 constexpr double kHold = 0.3;
 constexpr double kBack = 0.5;
+// As shares of the screen's height: four and ten pixels of a screen 540 high. A find drawn this near the creature, in
+// front of it or behind, is drawn touching it; one drawn further than `kNear` from it is not seen at all, for the
+// player sees the two apart.
+constexpr float kTouching = 4.0f / 540;
+constexpr float kNear = 10.0f / 540;
 
 // The box as the camera at `eye` sees it at `scale` times its distance: each point as far again along its sight line.
 Box seenAt(const Collider::Shape& shape, Vec3 eye, float scale) {
@@ -155,30 +160,31 @@ std::pair<float, float> offLine(const SceneObject& creature, const SceneObject& 
   return off;
 }
 
-// Calls `visit` with each mesh drawn in the object and below it, and its object.
+// Calls `visit` with each renderer that draws a mesh in the object and below it.
 template <typename Visit>
 void forEachMesh(const SceneObject& object, const Visit& visit) {
   if (!object.active()) return;
-  if (const auto* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh) visit(*renderer->mesh, object);
+  if (const auto* renderer = object.get<MeshRenderer>(); renderer && renderer->mesh) visit(*renderer);
   for (const SceneObject* child : object.children()) forEachMesh(*child, visit);
 }
 
-// Points of the find's model, in the world: of each of its meshes those that `pick` takes from it, kept in `picked`.
-// Without a model, its body's corners.
-template <typename Pick>
-std::vector<Vec3> pointsOf(const SceneObject& item, const Box& body, Outlines& picked, const Pick& pick) {
-  std::vector<Vec3> points;
-  const ItemState* state = stateOf(item);
-  forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const Mesh& mesh, const SceneObject& object) {
-    auto [found, added] = picked.try_emplace(&mesh);
-    if (added) found->second = pick(mesh.build());
-    const Mat4 matrix = object.matrix();
-    for (const Vec3& point : found->second) points.emplace_back(matrix * Vec4(point, 1));
-  });
-  if (!points.empty()) return points;
-  const Mat4 matrix = item.matrix();
-  for (int corner = 0; corner < 8; ++corner) points.emplace_back(matrix * Vec4(cornerOf(body, corner), 1));
-  return points;
+// The part of the mesh that the triangle with the corner is drawn with.
+size_t partAt(const MeshData& data, size_t corner) {
+  return static_cast<size_t>(std::ranges::upper_bound(data.materialStarts, corner) - data.materialStarts.begin());
+}
+
+// Of each vertex, the part of the mesh that it is drawn with: that of the first triangle to use it.
+std::vector<size_t> partsOf(const MeshData& data) {
+  std::vector<size_t> parts(data.vertices.size(), std::numeric_limits<size_t>::max());
+  for (size_t corner = data.indices.size(); corner-- > 0;) parts.at(data.indices[corner]) = partAt(data, corner);
+  for (size_t& part : parts) part = part == std::numeric_limits<size_t>::max() ? 0 : part;
+  return parts;
+}
+
+// Where the renderer draws the vertex now, in its object's space, as the part of the mesh that it is in sways.
+Vec3 drawnAt(const Vertex& vertex, size_t part, const MeshRenderer& renderer, double now) {
+  const Vec2 sway = swayOf(renderer, renderer.materialOf(part), now);
+  return vertex.position + vertex.swaySin * sway.x + vertex.swayCos * sway.y;
 }
 
 // The find's model as some of its vertices: those furthest out each way, which show first beside what stands in front,
@@ -205,38 +211,21 @@ std::vector<Vec3> outlineOver(const MeshData& data) {
   return outline;
 }
 
-// Points spread over the mesh: its vertices, or a share of them where they are many, and points along and over its
-// long triangles, a tenth of a unit apart, or further where they would be too many. What the creature is drawn
-// touching may be the middle of a long board, far from any corner.
-std::vector<Vec3> spreadOver(const MeshData& data) {
-  constexpr size_t kMost = 400;
+// The outline of the find's model, in the world: of each of its meshes some vertices, kept in `outlines`. Without a
+// model, its body's corners.
+std::vector<Vec3> outlineOf(const SceneObject& item, const Box& body, Outlines& outlines) {
   std::vector<Vec3> points;
-  const size_t stride = std::max<size_t>(1, data.vertices.size() / kMost);
-  for (size_t vertex = 0; vertex < data.vertices.size(); vertex += stride)
-    points.push_back(data.vertices[vertex].position);
-  for (float spacing = 0.1f;; spacing *= 1.5f) {
-    std::vector<Vec3> more;
-    for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
-      const Vec3 a = data.vertices.at(data.indices[first]).position;
-      const Vec3 b = data.vertices.at(data.indices[first + 1]).position;
-      const Vec3 c = data.vertices.at(data.indices[first + 2]).position;
-      const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-      const int parts = std::min(static_cast<int>(std::ceil(longest / spacing)), 64);
-      for (int along = 0; along <= parts && parts > 1; ++along) {
-        for (int across = 0; along + across <= parts; ++across) {
-          // The corners are among the vertices.
-          if ((along == 0 || along == parts) && across == 0) continue;
-          if (along == 0 && across == parts) continue;
-          more.push_back(a + ((b - a) * static_cast<float>(along) + (c - a) * static_cast<float>(across)) /
-                                 static_cast<float>(parts));
-        }
-      }
-    }
-    if (points.size() + more.size() <= 2 * kMost || more.empty()) {
-      points.insert(points.end(), more.begin(), more.end());
-      return points;
-    }
-  }
+  const ItemState* state = stateOf(item);
+  forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const MeshRenderer& renderer) {
+    auto [found, added] = outlines.try_emplace(renderer.mesh);
+    if (added) found->second = outlineOver(renderer.mesh->build());
+    const Mat4 matrix = renderer.object().matrix();
+    for (const Vec3& point : found->second) points.emplace_back(matrix * Vec4(point, 1));
+  });
+  if (!points.empty()) return points;
+  const Mat4 matrix = item.matrix();
+  for (int corner = 0; corner < 8; ++corner) points.emplace_back(matrix * Vec4(cornerOf(body, corner), 1));
+  return points;
 }
 
 // The creature's model as the camera at `eye` sees it, as drawn now, swaying as it swims, and a grid over the part of
@@ -268,34 +257,53 @@ class Silhouette {
 
   // Whether the model stands between the eye and the point, or is drawn within `kRim` of it: what shows by less than
   // that is not made out, and the model sways by more from frame to frame.
-  bool covers(Vec3 point) { return mayCover(point) && drawnWithin(point, kRim, false); }
+  bool covers(Vec3 point) { return mayCover(point) && drawnWithin(point, kRim); }
 
-  // Whether the model is drawn over the point's place in the view, in front of it or behind, or within `kTouch` of it.
-  bool touches(Vec3 point) { return drawnWithin(point, kTouch, true); }
+  // Whether the model is drawn within `reach` of the triangle with these corners, in the world, in front of it or
+  // behind.
+  bool drawnNear(const std::array<Vec3, 3>& triangle, float reach) {
+    std::array<Vec2, 3> corners;
+    for (size_t at = 0; at < 3; ++at) corners[at] = seen(triangle[at], eye_, forward_, right_, up_);
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]) - reach;
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]) + reach;
+    const auto meets = [](Vec2 lowOne, Vec2 highOne, Vec2 lowOther, Vec2 highOther) {
+      return !glm::any(glm::lessThan(highOne, lowOther)) && !glm::any(glm::greaterThan(lowOne, highOther));
+    };
+    if (high.x > 1e6f || !meets(low, high, outlineLow_, outlineHigh_)) return false;
+    if (!built_) build();
+    if (!meets(low, high, low_, high_)) return false;
+    const glm::ivec2 from = cellOf(low);
+    const glm::ivec2 to = cellOf(high);
+    for (int row = from.y; row <= to.y; ++row) {
+      for (int column = from.x; column <= to.x; ++column) {
+        const size_t index = static_cast<size_t>(row) * kCells + static_cast<size_t>(column);
+        for (size_t entry = starts_[index]; entry < starts_[index + 1]; ++entry) {
+          const auto [part, first] = triangles_[entry];
+          if (apart(corners.data(), &parts_[part].views[first]) <= reach) return true;
+        }
+      }
+    }
+    return false;
+  }
 
  private:
   static constexpr int kCells = 16;
   // As seen at a distance of 1: about two pixels of a screen 540 high.
   static constexpr float kRim = 0.004f;
-  // A find is drawn touching the creature where the model is drawn over it, in front or behind, or this near it: about
-  // four pixels.
-  static constexpr float kTouch = 0.008f;
 
-  bool drawnWithin(Vec3 point, float rim, bool eitherSide) {
+  bool drawnWithin(Vec3 point, float rim) {
     const float depth = glm::dot(point - eye_, forward_);
     constexpr Vec2 kAround[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     return std::ranges::any_of(kAround, [&](Vec2 way) {
       const Vec3 near = point + (right_ * way.x + up_ * way.y) * (rim * depth);
       if (!mayCover(near)) return false;
       if (!built_) build();
-      return drawnOver(near, eitherSide);
+      return drawnOver(near);
     });
   }
 
-  // Whether a triangle of the model stands between the eye and the point, or on the sight line beyond it too.
-  bool drawnOver(Vec3 point, bool beyond) const {
-    // Far enough to go through the model from anywhere in its view.
-    constexpr float kFar = 1000;
+  // Whether a triangle of the model stands between the eye and the point.
+  bool drawnOver(Vec3 point) const {
     const Vec2 at = seen(point, eye_, forward_, right_, up_);
     if (!within(at, low_, high_)) return false;
     const glm::ivec2 cell = cellOf(at);
@@ -305,18 +313,62 @@ class Silhouette {
       const Part& drawn = parts_[part];
       const Vec3* corner = &drawn.corners[first];
       const Vec3 to = drawn.toMesh * Vec4(point, 1);
-      if (crosses(drawn.eye, beyond ? drawn.eye + (to - drawn.eye) * kFar : to, corner[0], corner[1], corner[2]))
-        return true;
+      if (crosses(drawn.eye, to, corner[0], corner[1], corner[2])) return true;
     }
     return false;
   }
 
-  // A mesh of the model: its triangles in its own space, three corners each, and the eye and the way there.
+  // A mesh of the model: its triangles in its own space, three corners each, and the eye and the way there; and where
+  // each corner lies in the view.
   struct Part {
     std::vector<Vec3> corners;
     Mat4 toMesh;
     Vec3 eye;
+    std::vector<Vec2> views;
   };
+
+  // Whether the place in the view lies within the triangle with these corners there.
+  static bool inside(Vec2 at, const Vec2* corner) {
+    const auto side = [&](int from) {
+      const Vec2 edge = corner[(from + 1) % 3] - corner[from];
+      const Vec2 to = at - corner[from];
+      return edge.x * to.y - edge.y * to.x;
+    };
+    const std::array<float, 3> sides{side(0), side(1), side(2)};
+    return std::ranges::all_of(sides, [](float way) { return way >= 0; }) ||
+           std::ranges::all_of(sides, [](float way) { return way <= 0; });
+  }
+  // How far the place lies from the edge between the two places.
+  static float offEdge(Vec2 at, Vec2 from, Vec2 to) {
+    const Vec2 edge = to - from;
+    const float along = std::clamp(glm::dot(at - from, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.0f, 1.0f);
+    return glm::distance(at, from + edge * along);
+  }
+  // How far apart two triangles lie in the view, by their corners there; 0 where they meet. Two that do not meet are
+  // nearest at a corner of one.
+  static float apart(const Vec2* one, const Vec2* other) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& [corners, edges] : {std::pair(one, other), std::pair(other, one)}) {
+      for (int corner = 0; corner < 3; ++corner) {
+        if (inside(corners[corner], edges)) return 0;
+        for (int from = 0; from < 3; ++from)
+          nearest = std::min(nearest, offEdge(corners[corner], edges[from], edges[(from + 1) % 3]));
+      }
+    }
+    // Edges that cross, where no corner lies within the other.
+    for (int edge = 0; edge < 3; ++edge) {
+      const Vec2 from = one[edge];
+      const Vec2 to = one[(edge + 1) % 3];
+      for (int cut = 0; cut < 3; ++cut) {
+        const Vec2 start = other[cut];
+        const Vec2 end = other[(cut + 1) % 3];
+        const auto turn = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        if (turn(from, to, start) * turn(from, to, end) < 0 && turn(start, end, from) * turn(start, end, to) < 0)
+          return 0;
+      }
+    }
+    return nearest;
+  }
 
   // Where the point lies in the view, as seen at a distance of 1; far off behind the eye.
   static Vec2 seen(Vec3 point, Vec3 eye, Vec3 forward, Vec3 right, Vec3 up) {
@@ -341,17 +393,15 @@ class Silhouette {
     std::vector<std::pair<size_t, size_t>> owners;
     for (const SceneObject* child : creature_.children()) {
       if (!child->name.starts_with(kModelPrefix)) continue;
-      forEachMesh(*child, [&](const Mesh& mesh, const SceneObject& object) {
-        auto [found, added] = surfaces_.try_emplace(&mesh);
-        if (added) found->second = mesh.build();
-        const MeshData& data = found->second;
-        const Ref<Animation>& animation = object.get<MeshRenderer>()->animation;
-        const double cycles = animation ? animation->progress() * 2 * kPi : 0;
-        const auto swing = static_cast<float>(animation ? std::sin(cycles) : 0);
-        const auto swingAcross = static_cast<float>(animation ? std::cos(cycles) : 0);
-        const Mat4 matrix = object.matrix();
+      forEachMesh(*child, [&](const MeshRenderer& renderer) {
+        auto [found, added] = surfaces_.try_emplace(renderer.mesh);
+        if (added) found->second = {renderer.mesh->build(), {}};
+        if (added) found->second.second = partsOf(found->second.first);
+        const auto& [data, partOf] = found->second;
+        const double now = renderer.engine().clock().now;
+        const Mat4 matrix = renderer.object().matrix();
         const glm::mat3 along = glm::transpose(glm::mat3(matrix));
-        Part& part = parts_.emplace_back(Part{{}, glm::inverse(matrix), {}});
+        Part& part = parts_.emplace_back(Part{{}, glm::inverse(matrix), {}, {}});
         part.eye = part.toMesh * Vec4(eye_, 1);
         const Vec3 forward = along * forward_;
         const Vec3 right = along * right_;
@@ -360,16 +410,18 @@ class Silhouette {
         std::vector<Vec2> views;
         places.reserve(data.vertices.size());
         views.reserve(data.vertices.size());
-        for (const Vertex& vertex : data.vertices) {
-          places.push_back(vertex.position + vertex.swaySin * swing + vertex.swayCos * swingAcross);
+        for (size_t vertex = 0; vertex < data.vertices.size(); ++vertex) {
+          places.push_back(drawnAt(data.vertices[vertex], partOf[vertex], renderer, now));
           views.push_back(seen(places.back(), part.eye, forward, right, up));
         }
         part.corners.reserve(data.indices.size());
+        part.views.reserve(data.indices.size());
         for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
           Vec2 low(std::numeric_limits<float>::max());
           Vec2 high(-std::numeric_limits<float>::max());
           for (size_t corner = first; corner < first + 3; ++corner) {
             part.corners.push_back(places.at(data.indices[corner]));
+            part.views.push_back(views.at(data.indices[corner]));
             low = glm::min(low, views.at(data.indices[corner]));
             high = glm::max(high, views.at(data.indices[corner]));
           }
@@ -437,9 +489,33 @@ float shownShare(Silhouette& model, const std::vector<Vec3>& points) {
   return static_cast<float>(shows) / static_cast<float>(points.size());
 }
 
-// Whether the creature is drawn touching any of the points, in the world, in front of them or behind.
-bool drawnTouching(Silhouette& model, const std::vector<Vec3>& points) {
-  return std::ranges::any_of(points, [&](Vec3 point) { return model.touches(point); });
+// The triangles of the find's model as drawn now, in the world. Without a model, none.
+std::vector<std::array<Vec3, 3>> trianglesOf(const SceneObject& item, Surfaces& surfaces) {
+  std::vector<std::array<Vec3, 3>> triangles;
+  const ItemState* state = stateOf(item);
+  const double now = item.engine().clock().now;
+  forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const MeshRenderer& renderer) {
+    auto [found, added] = surfaces.try_emplace(renderer.mesh);
+    if (added) found->second = {renderer.mesh->build(), {}};
+    if (added) found->second.second = partsOf(found->second.first);
+    const MeshData& data = found->second.first;
+    const Mat4 matrix = renderer.object().matrix();
+    for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+      const size_t part = partAt(data, first);
+      std::array<Vec3, 3>& triangle = triangles.emplace_back();
+      for (size_t corner = 0; corner < 3; ++corner) {
+        triangle[corner] =
+            matrix * Vec4(drawnAt(data.vertices.at(data.indices[first + corner]), part, renderer, now), 1);
+      }
+    }
+  });
+  return triangles;
+}
+
+// Whether the creature is drawn within `reach` of any of the triangles, in the world, in front of them or behind.
+bool drawnNear(Silhouette& model, const std::vector<std::array<Vec3, 3>>& triangles, float reach) {
+  return std::ranges::any_of(triangles,
+                             [&](const std::array<Vec3, 3>& triangle) { return model.drawnNear(triangle, reach); });
 }
 
 // Whether it was just passed over for the one seen, whether it is drawn clear of the creature, whether the creature
@@ -591,23 +667,31 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
     Rank nearest{true, true, true, std::numeric_limits<float>::max(), 0};
     std::optional<Rank> seenRank;
     std::optional<Silhouette> model;
+    // The screen's height as seen at a distance of 1, which grows as the camera's view widens.
+    const float screen = 2 * std::tan(glm::radians(camera->fieldOfView) / 2);
+    const float touch = kTouching * screen;
+    const float near = kNear * screen;
     for (const Ref<SceneObject>& item : inSight) {
       if ((item->tag == kFoodTag) != food || !meetsBody(*item)) continue;
       const Box body = bodyOf(*item);
       const auto [off, offMiddle] = offLine(*creature, *item, body, eye);
       if (!model) model.emplace(*creature, feelers, eye, surfaces);
       const bool back = item == choice.before && now - choice.passedOver < kBack;
-      const std::vector<Vec3> outline = pointsOf(*item, body, outlines, outlineOver);
+      const std::vector<Vec3> outline = outlineOf(*item, body, outlines);
       const bool hides = item == seen
                              ? choice.hiddenOverBeat(shownShare(*model, outline), creature->position(), eye, now)
                              : hidden(*model, outline);
-      const bool clear = !hides && !drawnTouching(*model, pointsOf(*item, body, spreads, spreadOver));
+      const std::vector<std::array<Vec3, 3>> drawn = trianglesOf(*item, surfaces);
+      const bool clear = !hides && !drawn.empty() && !drawnNear(*model, drawn, touch);
       Rank rank{back, clear, hides, off, offMiddle};
       if (item == seen) {
         choice.clearSince.hold(std::get<1>(rank), now);
         choice.hiddenSince.hold(std::get<2>(rank), now);
-        seenRank = rank;
       }
+      // What is drawn well clear of the creature, the player sees apart from it. What is seen goes on being seen
+      // twice as far off, as the view narrows once the creature stops, or it would come and go at the edge.
+      if (std::get<1>(rank) && !drawnNear(*model, drawn, item == seen ? 2 * near : near)) continue;
+      if (item == seen) seenRank = rank;
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
     }
     if (seenRank && !clearlyNearer(nearest, *seenRank)) best = seen.get();

@@ -44,13 +44,14 @@ bool inSightOf(const SceneObject& creature, const SceneObject& item);
 // the sight at once, each further ahead coming into it before the creature is over it; the one seen is the one that the
 // player steers onto, and it changes as the creature goes from one to the next. A coral, a sign or a fence fills little
 // of its body, which the sight can meet where the find is drawn well clear of the creature: what is drawn clear is seen
-// only where nothing in the sight is drawn touching the creature, or under it. What the creature's model hides, all but
-// a sliver at its edge, the player cannot see, and steers onto what shows beside it: what is hidden is seen only where
-// nothing drawn touching shows. What it sees it goes on seeing until another is clearly nearer the line, or is met by
-// it where the other is not, and for a moment once the creature hides it or is drawn clear of it; at rest, as the fins
-// beat over it and off it again, it is hidden only once it has shown little over a beat; and what it passed over for
-// another does not win back within half a second: so that the offer does not flit between two as the creature and the
-// camera sway and the creature's edge goes over a find and back.
+// only where nothing in the sight is drawn touching the creature, or under it, and what is drawn further off, where the
+// player sees the two apart, is not seen at all. What is drawn is the models as the renderer sways them. What the
+// creature's model hides, all but a sliver at its edge, the player cannot see, and steers onto what shows beside it:
+// what is hidden is seen only where nothing drawn touching shows. What it sees it goes on seeing until another is
+// clearly nearer the line, or is met by it where the other is not, and for a moment once the creature hides it or is
+// drawn clear of it; at rest, as the fins beat over it and off it again, it is hidden only once it has shown little
+// over a beat; and what it passed over for another does not win back within half a second: so that the offer does not
+// flit between two as the creature and the camera sway and the creature's edge goes over a find and back.
 class SightFeelers : public Script {
  public:
   // In units along the sight line, at the creature's middle: from the height where a creature arrives, far enough to
@@ -113,11 +114,10 @@ class SightFeelers : public Script {
   Choice foodChoice;
   // Where the camera was, in the creature's space, as the sight last went out.
   Vec3 seenFrom{0};
-  // Of each mesh, as it is first needed: some vertices of a find's, points spread over it, and the whole of the
-  // creature's.
+  // Of each mesh, as it is first needed: some vertices of a find's, and the whole of it, with the part of the mesh that
+  // each vertex is drawn with.
   std::unordered_map<const Mesh*, std::vector<Vec3>> outlines;
-  std::unordered_map<const Mesh*, std::vector<Vec3>> spreads;
-  std::unordered_map<const Mesh*, MeshData> surfaces;
+  std::unordered_map<const Mesh*, std::pair<MeshData, std::vector<size_t>>> surfaces;
 };
 
 }  // namespace zul

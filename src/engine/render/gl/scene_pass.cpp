@@ -6,18 +6,6 @@
 namespace zul {
 namespace {
 
-Vec2 swayOf(const MeshRenderer& renderer, const Material& material, double now) {
-  double cycles = 0;
-  if (renderer.animation) {
-    cycles = renderer.animation->progress();
-  } else if (material.swaySpeed != 0) {
-    cycles = now * material.swaySpeed + glm::dot(renderer.object().position(), Vec3(0.11f, 0, 0.07f));
-  } else {
-    return {};
-  }
-  return {std::sin(cycles * 2 * kPi), std::cos(cycles * 2 * kPi)};
-}
-
 BoundingSphere boundsOf(const SceneObject& object, const GpuMesh& mesh) {
   const Vec3 scale = object.scale();
   return {object.position() + object.rotation() * (mesh.bounds().centre * scale),
@@ -120,7 +108,7 @@ void ScenePass::queueMeshes(Engine& engine, const CameraView& view, const Lighti
       if (item.part->levels.front().count == 0) continue;
       const bool solid = item.material->blend == Blend::Opaque || item.material->blend == Blend::CutOut;
       item.instance.tint = {Vec3(item.material->colour), solid ? 1 : item.material->colour.a};
-      item.instance.sway = swayOf(renderer, *item.material, engine.clock().now);
+      item.instance.sway = swayOf(renderer, item.material, engine.clock().now);
       item.flipped = mirrorImage;
       item.thinned = false;
       if (casts && solid) casters_.add(item);
