@@ -688,9 +688,9 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
         choice.clearSince.hold(std::get<1>(rank), now);
         choice.hiddenSince.hold(std::get<2>(rank), now);
       }
-      // What is drawn well clear of the creature, the player sees apart from it. What is seen goes on being seen
-      // twice as far off, as the view narrows once the creature stops, or it would come and go at the edge.
-      if (std::get<1>(rank) && !drawnNear(*model, drawn, item == seen ? 2 * near : near)) continue;
+      // What is drawn well clear of the creature, the player sees apart from it, at once. What is seen goes on being
+      // seen twice as far off, as the view narrows once the creature stops, or it would come and go at the edge.
+      if (clear && !drawnNear(*model, drawn, item == seen ? 2 * near : near)) continue;
       if (item == seen) seenRank = rank;
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
     }
