@@ -181,9 +181,15 @@ std::vector<size_t> partsOf(const MeshData& data) {
   return parts;
 }
 
-// Where the renderer draws the vertex now, in its object's space, as the part of the mesh that it is in sways.
-Vec3 drawnAt(const Vertex& vertex, size_t part, const MeshRenderer& renderer, double now) {
-  const Vec2 sway = swayOf(renderer, renderer.materialOf(part), now);
+// Where each part of the mesh is in its sway now, as the renderer draws it.
+std::vector<Vec2> swaysOf(const MeshRenderer& renderer, const MeshData& data, double now) {
+  std::vector<Vec2> sways(data.materialStarts.size() + 1);
+  for (size_t part = 0; part < sways.size(); ++part) sways[part] = swayOf(renderer, renderer.materialOf(part), now);
+  return sways;
+}
+
+// Where the vertex is drawn, in its object's space, at the sway of its part.
+Vec3 drawnAt(const Vertex& vertex, Vec2 sway) {
   return vertex.position + vertex.swaySin * sway.x + vertex.swayCos * sway.y;
 }
 
@@ -259,11 +265,18 @@ class Silhouette {
   // that is not made out, and the model sways by more from frame to frame.
   bool covers(Vec3 point) { return mayCover(point) && drawnWithin(point, kRim); }
 
-  // Whether the model is drawn within `reach` of the triangle with these corners, in the world, in front of it or
+  // Where the triangles, in the world, lie in the view.
+  std::vector<std::array<Vec2, 3>> inView(const std::vector<std::array<Vec3, 3>>& triangles) const {
+    std::vector<std::array<Vec2, 3>> flat(triangles.size());
+    for (size_t triangle = 0; triangle < triangles.size(); ++triangle) {
+      for (size_t at = 0; at < 3; ++at) flat[triangle][at] = seen(triangles[triangle][at], eye_, forward_, right_, up_);
+    }
+    return flat;
+  }
+
+  // Whether the model is drawn within `reach` of the triangle with these corners in the view, in front of it or
   // behind.
-  bool drawnNear(const std::array<Vec3, 3>& triangle, float reach) {
-    std::array<Vec2, 3> corners;
-    for (size_t at = 0; at < 3; ++at) corners[at] = seen(triangle[at], eye_, forward_, right_, up_);
+  bool drawnNear(const std::array<Vec2, 3>& corners, float reach) {
     const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]) - reach;
     const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]) + reach;
     const auto meets = [](Vec2 lowOne, Vec2 highOne, Vec2 lowOther, Vec2 highOther) {
@@ -398,7 +411,7 @@ class Silhouette {
         if (added) found->second = {renderer.mesh->build(), {}};
         if (added) found->second.second = partsOf(found->second.first);
         const auto& [data, partOf] = found->second;
-        const double now = renderer.engine().clock().now;
+        const std::vector<Vec2> sways = swaysOf(renderer, data, renderer.engine().clock().now);
         const Mat4 matrix = renderer.object().matrix();
         const glm::mat3 along = glm::transpose(glm::mat3(matrix));
         Part& part = parts_.emplace_back(Part{{}, glm::inverse(matrix), {}, {}});
@@ -411,7 +424,7 @@ class Silhouette {
         places.reserve(data.vertices.size());
         views.reserve(data.vertices.size());
         for (size_t vertex = 0; vertex < data.vertices.size(); ++vertex) {
-          places.push_back(drawnAt(data.vertices[vertex], partOf[vertex], renderer, now));
+          places.push_back(drawnAt(data.vertices[vertex], sways.at(partOf[vertex])));
           views.push_back(seen(places.back(), part.eye, forward, right, up));
         }
         part.corners.reserve(data.indices.size());
@@ -494,28 +507,29 @@ std::vector<std::array<Vec3, 3>> trianglesOf(const SceneObject& item, Surfaces& 
   std::vector<std::array<Vec3, 3>> triangles;
   const ItemState* state = stateOf(item);
   const double now = item.engine().clock().now;
+  std::vector<Vec3> places;
   forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const MeshRenderer& renderer) {
     auto [found, added] = surfaces.try_emplace(renderer.mesh);
     if (added) found->second = {renderer.mesh->build(), {}};
     if (added) found->second.second = partsOf(found->second.first);
-    const MeshData& data = found->second.first;
+    const auto& [data, partOf] = found->second;
     const Mat4 matrix = renderer.object().matrix();
+    const std::vector<Vec2> sways = swaysOf(renderer, data, now);
+    places.clear();
+    for (size_t vertex = 0; vertex < data.vertices.size(); ++vertex)
+      places.emplace_back(matrix * Vec4(drawnAt(data.vertices[vertex], sways.at(partOf[vertex])), 1));
     for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
-      const size_t part = partAt(data, first);
-      std::array<Vec3, 3>& triangle = triangles.emplace_back();
-      for (size_t corner = 0; corner < 3; ++corner) {
-        triangle[corner] =
-            matrix * Vec4(drawnAt(data.vertices.at(data.indices[first + corner]), part, renderer, now), 1);
-      }
+      triangles.push_back(
+          {places.at(data.indices[first]), places.at(data.indices[first + 1]), places.at(data.indices[first + 2])});
     }
   });
   return triangles;
 }
 
-// Whether the creature is drawn within `reach` of any of the triangles, in the world, in front of them or behind.
-bool drawnNear(Silhouette& model, const std::vector<std::array<Vec3, 3>>& triangles, float reach) {
+// Whether the creature is drawn within `reach` of any of the triangles, in the view, in front of them or behind.
+bool drawnNear(Silhouette& model, const std::vector<std::array<Vec2, 3>>& triangles, float reach) {
   return std::ranges::any_of(triangles,
-                             [&](const std::array<Vec3, 3>& triangle) { return model.drawnNear(triangle, reach); });
+                             [&](const std::array<Vec2, 3>& triangle) { return model.drawnNear(triangle, reach); });
 }
 
 // Whether it was just passed over for the one seen, whether it is drawn clear of the creature, whether the creature
@@ -681,7 +695,7 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       const bool hides = item == seen
                              ? choice.hiddenOverBeat(shownShare(*model, outline), creature->position(), eye, now)
                              : hidden(*model, outline);
-      const std::vector<std::array<Vec3, 3>> drawn = trianglesOf(*item, surfaces);
+      const std::vector<std::array<Vec2, 3>> drawn = model->inView(trianglesOf(*item, surfaces));
       const bool clear = !hides && !drawn.empty() && !drawnNear(*model, drawn, touch);
       Rank rank{back, clear, hides, off, offMiddle};
       if (item == seen) {
