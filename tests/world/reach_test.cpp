@@ -41,25 +41,19 @@ std::vector<Vec3> modelPoints(const SceneObject& object) {
   return points;
 }
 
-// The triangles of what is drawn, in the world; swayed to `phase` of its beat, where there is one.
-void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles,
-                      std::optional<float> phase = {}) {
+// The triangles of what is drawn, in the world.
+void collectTriangles(const SceneObject& object, std::vector<std::array<Vec3, 3>>& triangles) {
   const auto* renderer = object.get<MeshRenderer>();
   if (renderer && renderer->mesh && object.active()) {
     const MeshData data = renderer->mesh->build();
     const Mat4 matrix = object.matrix();
     for (size_t corner = 0; corner + 2 < data.indices.size(); corner += 3) {
       std::array<Vec3, 3>& triangle = triangles.emplace_back();
-      for (size_t at = 0; at < 3; ++at) {
-        const Vertex& vertex = data.vertices[data.indices[corner + at]];
-        const Vec3 swayed =
-            phase ? vertex.position + vertex.swaySin * std::sin(*phase) + vertex.swayCos * std::cos(*phase)
-                  : vertex.position;
-        triangle[at] = matrix * Vec4(swayed, 1);
-      }
+      for (size_t at = 0; at < 3; ++at)
+        triangle[at] = matrix * Vec4(data.vertices[data.indices[corner + at]].position, 1);
     }
   }
-  for (const SceneObject* child : object.children()) collectTriangles(*child, triangles, phase);
+  for (const SceneObject* child : object.children()) collectTriangles(*child, triangles);
 }
 
 // The mesh as built, once.

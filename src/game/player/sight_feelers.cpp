@@ -181,6 +181,16 @@ std::vector<size_t> partsOf(const MeshData& data) {
   return parts;
 }
 
+// The mesh as built, with the part that each vertex is drawn with, kept in `surfaces` once first needed.
+const std::pair<MeshData, std::vector<size_t>>& surfaceOf(const Mesh& mesh, Surfaces& surfaces) {
+  auto [found, added] = surfaces.try_emplace(&mesh);
+  if (added) {
+    found->second.first = mesh.build();
+    found->second.second = partsOf(found->second.first);
+  }
+  return found->second;
+}
+
 // Where each part of the mesh is in its sway now, as the renderer draws it.
 std::vector<Vec2> swaysOf(const MeshRenderer& renderer, const MeshData& data, double now) {
   std::vector<Vec2> sways(data.materialStarts.size() + 1);
@@ -265,38 +275,33 @@ class Silhouette {
   // that is not made out, and the model sways by more from frame to frame.
   bool covers(Vec3 point) { return mayCover(point) && drawnWithin(point, kRim); }
 
-  // Where the triangles, in the world, lie in the view.
-  std::vector<std::array<Vec2, 3>> inView(const std::vector<std::array<Vec3, 3>>& triangles) const {
-    std::vector<std::array<Vec2, 3>> flat(triangles.size());
-    for (size_t triangle = 0; triangle < triangles.size(); ++triangle) {
-      for (size_t at = 0; at < 3; ++at) flat[triangle][at] = seen(triangles[triangle][at], eye_, forward_, right_, up_);
-    }
-    return flat;
-  }
+  // Where the point, in the world, lies in the view.
+  Vec2 inView(Vec3 point) const { return seen(point, eye_, forward_, right_, up_); }
 
-  // Whether the model is drawn within `reach` of the triangle with these corners in the view, in front of it or
-  // behind.
-  bool drawnNear(const std::array<Vec2, 3>& corners, float reach) {
+  // How far the model is drawn from the triangle with these corners in the view, in front of it or behind, where that
+  // is less than `reach`; `reach` where it is not.
+  float drawnApart(const std::array<Vec2, 3>& corners, float reach) {
     const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]) - reach;
     const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]) + reach;
     const auto meets = [](Vec2 lowOne, Vec2 highOne, Vec2 lowOther, Vec2 highOther) {
       return !glm::any(glm::lessThan(highOne, lowOther)) && !glm::any(glm::greaterThan(lowOne, highOther));
     };
-    if (high.x > 1e6f || !meets(low, high, outlineLow_, outlineHigh_)) return false;
+    if (high.x > 1e6f || !meets(low, high, outlineLow_, outlineHigh_)) return reach;
     if (!built_) build();
-    if (!meets(low, high, low_, high_)) return false;
+    if (!meets(low, high, low_, high_)) return reach;
     const glm::ivec2 from = cellOf(low);
     const glm::ivec2 to = cellOf(high);
+    float nearest = reach;
     for (int row = from.y; row <= to.y; ++row) {
       for (int column = from.x; column <= to.x; ++column) {
         const size_t index = static_cast<size_t>(row) * kCells + static_cast<size_t>(column);
-        for (size_t entry = starts_[index]; entry < starts_[index + 1]; ++entry) {
+        for (size_t entry = starts_[index]; entry < starts_[index + 1] && nearest > 0; ++entry) {
           const auto [part, first] = triangles_[entry];
-          if (apart(corners.data(), &parts_[part].views[first]) <= reach) return true;
+          nearest = std::min(nearest, apart(corners.data(), &parts_[part].views[first]));
         }
       }
     }
-    return false;
+    return nearest;
   }
 
  private:
@@ -407,10 +412,7 @@ class Silhouette {
     for (const SceneObject* child : creature_.children()) {
       if (!child->name.starts_with(kModelPrefix)) continue;
       forEachMesh(*child, [&](const MeshRenderer& renderer) {
-        auto [found, added] = surfaces_.try_emplace(renderer.mesh);
-        if (added) found->second = {renderer.mesh->build(), {}};
-        if (added) found->second.second = partsOf(found->second.first);
-        const auto& [data, partOf] = found->second;
+        const auto& [data, partOf] = surfaceOf(*renderer.mesh, surfaces_);
         const std::vector<Vec2> sways = swaysOf(renderer, data, renderer.engine().clock().now);
         const Mat4 matrix = renderer.object().matrix();
         const glm::mat3 along = glm::transpose(glm::mat3(matrix));
@@ -502,34 +504,36 @@ float shownShare(Silhouette& model, const std::vector<Vec3>& points) {
   return static_cast<float>(shows) / static_cast<float>(points.size());
 }
 
-// The triangles of the find's model as drawn now, in the world. Without a model, none.
-std::vector<std::array<Vec3, 3>> trianglesOf(const SceneObject& item, Surfaces& surfaces) {
-  std::vector<std::array<Vec3, 3>> triangles;
+// The triangles of the find's model as drawn now, where they lie in the creature's view. Without a model, none.
+std::vector<std::array<Vec2, 3>> trianglesOf(const SceneObject& item, const Silhouette& model, Surfaces& surfaces) {
+  std::vector<std::array<Vec2, 3>> triangles;
   const ItemState* state = stateOf(item);
   const double now = item.engine().clock().now;
-  std::vector<Vec3> places;
+  std::vector<Vec2> views;
   forEachMesh(state && state->hideObject ? *state->hideObject : item, [&](const MeshRenderer& renderer) {
-    auto [found, added] = surfaces.try_emplace(renderer.mesh);
-    if (added) found->second = {renderer.mesh->build(), {}};
-    if (added) found->second.second = partsOf(found->second.first);
-    const auto& [data, partOf] = found->second;
+    const auto& [data, partOf] = surfaceOf(*renderer.mesh, surfaces);
     const Mat4 matrix = renderer.object().matrix();
     const std::vector<Vec2> sways = swaysOf(renderer, data, now);
-    places.clear();
+    views.clear();
     for (size_t vertex = 0; vertex < data.vertices.size(); ++vertex)
-      places.emplace_back(matrix * Vec4(drawnAt(data.vertices[vertex], sways.at(partOf[vertex])), 1));
+      views.push_back(model.inView(matrix * Vec4(drawnAt(data.vertices[vertex], sways.at(partOf[vertex])), 1)));
     for (size_t first = 0; first + 2 < data.indices.size(); first += 3) {
       triangles.push_back(
-          {places.at(data.indices[first]), places.at(data.indices[first + 1]), places.at(data.indices[first + 2])});
+          {views.at(data.indices[first]), views.at(data.indices[first + 1]), views.at(data.indices[first + 2])});
     }
   });
   return triangles;
 }
 
-// Whether the creature is drawn within `reach` of any of the triangles, in the view, in front of them or behind.
-bool drawnNear(Silhouette& model, const std::vector<std::array<Vec2, 3>>& triangles, float reach) {
-  return std::ranges::any_of(triangles,
-                             [&](const std::array<Vec2, 3>& triangle) { return model.drawnNear(triangle, reach); });
+// How far the creature is drawn from the nearest of the triangles, in the view, in front of them or behind, where that
+// is less than `reach`; `reach` where it is not. Where it is within `touch`, that is all that is asked.
+float drawnApart(Silhouette& model, const std::vector<std::array<Vec2, 3>>& triangles, float touch, float reach) {
+  float nearest = reach;
+  for (const std::array<Vec2, 3>& triangle : triangles) {
+    nearest = std::min(nearest, model.drawnApart(triangle, nearest));
+    if (nearest <= touch) break;
+  }
+  return nearest;
 }
 
 // Whether it was just passed over for the one seen, whether it is drawn clear of the creature, whether the creature
@@ -695,8 +699,14 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       const bool hides = item == seen
                              ? choice.hiddenOverBeat(shownShare(*model, outline), creature->position(), eye, now)
                              : hidden(*model, outline);
-      const std::vector<std::array<Vec2, 3>> drawn = model->inView(trianglesOf(*item, surfaces));
-      const bool clear = !hides && !drawn.empty() && !drawnNear(*model, drawn, touch);
+      // What the creature hides is drawn touching it; else how far apart the two are drawn, up to what matters.
+      const float reach = item == seen ? 2 * near : near;
+      float apart = 0;
+      if (!hides) {
+        const std::vector<std::array<Vec2, 3>> drawn = trianglesOf(*item, *model, surfaces);
+        if (!drawn.empty()) apart = drawnApart(*model, drawn, touch, reach);
+      }
+      const bool clear = apart > touch;
       Rank rank{back, clear, hides, off, offMiddle};
       if (item == seen) {
         choice.clearSince.hold(std::get<1>(rank), now);
@@ -704,7 +714,7 @@ void SightFeelers::choose(bool food, const SceneObject* leaving) {
       }
       // What is drawn well clear of the creature, the player sees apart from it, at once. What is seen goes on being
       // seen twice as far off, as the view narrows once the creature stops, or it would come and go at the edge.
-      if (clear && !drawnNear(*model, drawn, item == seen ? 2 * near : near)) continue;
+      if (clear && apart >= reach) continue;
       if (item == seen) seenRank = rank;
       if (rank < nearest) std::tie(nearest, best) = std::tuple(rank, item.get());
     }
